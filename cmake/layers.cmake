@@ -1,0 +1,27 @@
+# add_layer(<name> FOLDERS <below src/>... [ON <layer or public library>...] [USES <private library>...])
+#
+# A layer is a static library of every source in its folders. Its include path holds links to those folders
+# alone, so including a header of a layer that it does not stand ON fails to compile.
+function(add_layer name)
+  cmake_parse_arguments(layer "" "" "FOLDERS;ON;USES" ${ARGN})
+  set(include_root ${PROJECT_BINARY_DIR}/layers/${name})
+  set(sources)
+  foreach(folder IN LISTS layer_FOLDERS)
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${include_root}/${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${include_root}/${folder} SYMBOLIC)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${include_root})
+    target_link_libraries(${name} INTERFACE ${layer_ON})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${include_root})
+  target_link_libraries(${name} PUBLIC ${layer_ON} PRIVATE ${layer_USES})
+endfunction()
