@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/handle.h"
+#include "engine/graphics/texture.h"
+
+namespace tuppence {
+
+struct SpriteData;
+
+// A picture from assets/art, named by its path there: Sprite("icon/coin"). It is cheap to copy and good for
+// the whole run. An unknown name counts as a caught error and draws as a plain rectangle.
+class Sprite {
+ public:
+  // A plain white rectangle.
+  Sprite() = default;
+  explicit Sprite(std::string_view name);
+
+  std::string_view name() const;
+  // In interface units.
+  Vec2 size() const;
+  // The left, top, right and bottom parts that keep their size when the sprite is stretched.
+  Vec4 border() const;
+
+  // Loads the pixels on first use, so a run that draws nothing never does.
+  Handle<Texture> texture() const;
+  Rect uv() const;
+
+  bool operator==(const Sprite&) const = default;
+
+ private:
+  const SpriteData* data_ = nullptr;
+};
+
+}  // namespace tuppence

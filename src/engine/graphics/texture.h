@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace tuppence {
+
+// Pixels in memory. The renderer uploads them when it first meets the texture, and again when `version`
+// has changed.
+struct Texture : Object {
+  enum class Format { Rgba, Coverage };  // four bytes with premultiplied alpha, or one byte of white ink
+
+  Format format = Format::Rgba;
+  Vec2i size{0};
+  std::vector<std::uint8_t> pixels;  // the top row first; texture coordinate (0, 0) is the top left corner
+  int version = 0;
+  bool repeats = false;
+};
+
+}  // namespace tuppence

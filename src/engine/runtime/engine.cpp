@@ -1,0 +1,53 @@
+#include "engine/runtime/engine.h"
+
+#include "engine/core/application.h"
+#include "engine/core/input.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+
+namespace tuppence {
+
+Engine::Engine(Platform platform) {
+  if (FindGlobal<World>()) throw std::logic_error("another engine is still running");
+  Provide(std::make_unique<Platform>(std::move(platform)));
+  Global<World>();
+}
+
+Engine::~Engine() {
+  Global<Application>().Quitting.Raise();
+  Global<World>().ClearAll();
+  EndGlobals();
+}
+
+void Engine::Frame(double elapsed) {
+  World& world = Global<World>();
+  Time::Advance(elapsed);
+  Input::BeginFrame();
+  world.RunStarts();
+  RunFixedSteps();
+  world.RunUpdates();
+  ResumeRoutines();
+  Tweens::Step();
+  world.RunLateUpdates();
+  world.DestroyDoomed();
+  Scenes::ActivatePending();
+}
+
+void Engine::RunFixedSteps() {
+  for (fixedBacklog_ += Time::delta(); fixedBacklog_ >= Time::kFixedDelta;
+       fixedBacklog_ -= Time::kFixedDelta) {
+    Global<World>().RunFixedUpdates();
+  }
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) != paused) Global<Application>().PauseChanged.Raise(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+  if (std::exchange(focused_, focused) != focused) Global<Application>().FocusChanged.Raise(focused);
+}
+
+}  // namespace tuppence

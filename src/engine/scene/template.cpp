@@ -1,0 +1,24 @@
+#include "engine/scene/template.h"
+
+#include "engine/scene/world.h"
+
+namespace tuppence {
+namespace {
+
+SceneObject& Build(const Template& recipe, SceneObject& object) {
+  Global<World>().Assemble([&] { recipe.build(object); });
+  return object;
+}
+
+}  // namespace
+
+SceneObject& Instantiate(const Template& recipe, SceneObject* parent) {
+  return Build(recipe, parent ? parent->AddChild(recipe.name) : SceneObject::Create(recipe.name));
+}
+
+SceneObject& Instantiate(const Template& recipe, Vec3 position, Quat rotation) {
+  return Build(recipe,
+               SceneObject::Create(recipe.name).SetLocalPosition(position).SetLocalRotation(rotation));
+}
+
+}  // namespace tuppence
