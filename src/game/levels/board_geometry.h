@@ -3,6 +3,7 @@
 namespace tuppence {
 
 inline constexpr int kCellCount = 18;
+inline constexpr int kColumnCount = 5;
 inline constexpr int kCellCapacity = 30;
 inline constexpr int kBoxCapacity = 15;
 inline constexpr int kHolderCount = 4;

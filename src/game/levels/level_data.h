@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,7 @@ inline constexpr int kGlassMaterialCount = 4;
 struct CoinRef {
   int cell = 0;
   int position = 0;
-  bool operator==(const CoinRef&) const = default;
+  auto operator<=>(const CoinRef&) const = default;  // board order: cell by cell, from the bottom up
 };
 
 struct CoinData {
