@@ -131,7 +131,8 @@ class Reader {
     for (const PileData& pile : level_.piles) runs += CountTntRuns(pile);
     const LevelValue fuses = Key("tnt");
     for (const LevelValue& fuse : fuses.AsList()) level_.tnt.push_back(fuse.AsInt());
-    if (level_.tnt.size() < runs) fuses.Refuse(fmt::format("{} fuses for {} TNT runs", level_.tnt.size(), runs));
+    if (level_.tnt.size() < runs)
+      fuses.Refuse(fmt::format("{} fuses for {} TNT runs", level_.tnt.size(), runs));
     level_.tnt.resize(runs);
   }
 
@@ -157,7 +158,8 @@ class Reader {
     const Values values = value.AsList();
     if (values.size() != 2) value.Refuse("expected [cell, position]");
     const CoinRef coin{ReadCell(values[0]), values[1].AsInt()};
-    if (!Exists(coin)) value.Refuse(fmt::format("cell {} has no coin at position {}", coin.cell, coin.position));
+    if (!Exists(coin))
+      value.Refuse(fmt::format("cell {} has no coin at position {}", coin.cell, coin.position));
     return coin;
   }
 
@@ -200,6 +202,8 @@ LevelData ReadLevel(const Json& json, Strictness strictness) {
 
 template LevelData ReadLevel(const nlohmann::json&, Strictness);
 
-LevelData ReadLevel(std::string_view text, Strictness strictness) { return ReadLevel(Parse(text), strictness); }
+LevelData ReadLevel(std::string_view text, Strictness strictness) {
+  return ReadLevel(Parse(text), strictness);
+}
 
 }  // namespace tuppence

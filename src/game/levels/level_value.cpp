@@ -11,11 +11,13 @@
 
 namespace tuppence {
 
-LevelValue::LevelValue(const nlohmann::json& level, std::string_view key) : place_(fmt::format("\"{}\"", key)) {
+LevelValue::LevelValue(const nlohmann::json& level, std::string_view key)
+    : place_(fmt::format("\"{}\"", key)) {
   if (const auto found = level.find(key); found != level.end()) json_ = &*found;
 }
 
-LevelValue::LevelValue(const nlohmann::json* json, std::string place) : json_(json), place_(std::move(place)) {}
+LevelValue::LevelValue(const nlohmann::json* json, std::string place)
+    : json_(json), place_(std::move(place)) {}
 
 const LevelValue& LevelValue::Required() const {
   if (!isPresent()) Refuse("the key is missing");
@@ -34,7 +36,8 @@ std::vector<LevelValue> LevelValue::AsList() const {
 }
 
 int LevelValue::AsInt() const {
-  if (!Required().json_->is_number()) Refuse(fmt::format("expected an integer, found {}", json_->type_name()));
+  if (!Required().json_->is_number())
+    Refuse(fmt::format("expected an integer, found {}", json_->type_name()));
   // A double holds every int exactly, and a larger number without wrapping round.
   const auto number = json_->get<double>();
   if (number != std::trunc(number)) Refuse(fmt::format("expected an integer, found {}", number));

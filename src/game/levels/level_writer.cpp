@@ -88,7 +88,8 @@ void AddLinks(JsonData& data, const LevelData& level) {
   for (const CoinPair& rope : InBoardOrder(level.connections)) {
     data.connections.push_back(ToRows({MetFirst(rope), std::max(rope.first, rope.second)}));
   }
-  for (const auto& [key, padlock] : InBoardOrder(level.keyLocks)) data.keyLock.push_back(ToRows({key, padlock}));
+  for (const auto& [key, padlock] : InBoardOrder(level.keyLocks))
+    data.keyLock.push_back(ToRows({key, padlock}));
   for (std::vector<CoinRef> chain : level.chains) {
     if (chain.empty()) continue;
     std::sort(chain.begin() + 1, chain.end());

@@ -82,7 +82,8 @@ TEST(LevelReader, AcceptsUnfinishedLevelsOnlyAsDrafts) {
       {R"("objectives":[])", R"("objectives": the level has no objectives)"},
       {R"("glassPanel":[[1,1,15,0]])", R"("glassPanel"[0]: shape 15 on cell 1 leaves the board)"},
       {R"("coinType":[[5,0,5],[]],"tnt":[3,3])", R"("coinType"[0]: a pile holds at most one TNT run)"},
-      {R"("board":[[0,1,2,3,4]],"hammer":[[0,1,2,3,4])" + Repeat(",[]", 17) + "]", R"("hammer": 5 hammer runs)"},
+      {R"("board":[[0,1,2,3,4]],"hammer":[[0,1,2,3,4])" + Repeat(",[]", 17) + "]",
+       R"("hammer": 5 hammer runs)"},
   };
   for (const auto& [keys, message] : refusals) {
     EXPECT_THAT(RefusalOf(LevelWith(keys)), StartsWith(message));
@@ -104,7 +105,8 @@ TEST(LevelReader, ReadsWhatIsOddButAllowed) {
   const LevelData level = ReadLevel(nlohmann::json::parse(LevelWith(
       R"("hard":2,"objectives":[4],"levelId":9,"tnt":[0,7],"board":[[5,-1,5,6],[-1],[)" + Repeat("1,", 34) +
       R"(1]],"coinType":[[-1,1,3],[-1],[5]],"tunnel":[[-1,3],[2,2],[],[4]],"chains":[[[0,2]]],)"
-      R"("glassPanel":[[],[2,2,3,1],[]],"hammer":[[1,9],[0])" + Repeat(",[]", 16) + "]")));
+      R"("glassPanel":[[],[2,2,3,1],[]],"hammer":[[1,9],[0])" +
+      Repeat(",[]", 16) + "]")));
   EXPECT_FALSE(level.hard);
   EXPECT_EQ(level.levelId, 9);
   ASSERT_EQ(level.piles.size(), kCellCount);
@@ -124,7 +126,8 @@ TEST(HammerRuns, CarryOverToTheNextPileThatHasHammers) {
   constexpr CoinData kRed{CoinColor::Red, CoinType::Normal, true};
   constexpr CoinData kBlue{CoinColor::BlueLight, CoinType::Normal, true};
   const std::vector<PileData> piles{{{kRed, kRed, kBlue}}, {{kPlain}}, {{kRed, kPlain, kRed}}, {{kBlue}}};
-  EXPECT_THAT(HammerRunStarts(piles), ElementsAre(CoinRef{0, 2}, CoinRef{0, 1}, CoinRef{2, 0}, CoinRef{3, 0}));
+  EXPECT_THAT(HammerRunStarts(piles),
+              ElementsAre(CoinRef{0, 2}, CoinRef{0, 1}, CoinRef{2, 0}, CoinRef{3, 0}));
 }
 
 }  // namespace
