@@ -7,6 +7,6 @@ find_package(spdlog REQUIRED)
 find_package(Threads REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-foreach(library bullet cpp-httplib egl freetype2 glesv2 imgui libcurl libwebpdemux libwebpmux openal sdl2 sqlite3 stb)
+foreach(library bullet cpp-httplib egl freetype2 glesv2 imgui libcrypto libcurl libwebpdemux libwebpmux openal sdl2 sqlite3 stb)
   pkg_check_modules(${library} REQUIRED IMPORTED_TARGET ${library})
 endforeach()

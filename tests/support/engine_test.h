@@ -5,7 +5,9 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/global.h"
 #include "engine/core/guard.h"
+#include "engine/io/curl_transport.h"
 #include "engine/runtime/engine.h"
 #include "support/log_capture.h"
 
@@ -23,6 +25,7 @@ class EngineTest : public testing::Test {
   void Relaunch() {
     engine.reset();
     engine.emplace(platform);
+    Provide<WebTransport>(std::make_unique<CurlTransport>(CurlTransport::kSimulationPatience));
   }
 
   void RunFrames(long count) {

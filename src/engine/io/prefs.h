@@ -24,7 +24,8 @@ void DeleteKey(std::string_view key);
 inline bool GetBool(std::string_view key, bool fallback = false) { return GetInt(key, fallback) == 1; }
 inline void SetBool(std::string_view key, bool on) { Set(key, on ? 1 : 0); }
 
-// For the engine.
+// For the engine. What has not been committed by the end of the run is committed then.
+void Load();
 void Commit();
 
 }  // namespace tuppence::Prefs

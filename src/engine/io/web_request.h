@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "engine/core/routine.h"
+#include "engine/io/web_transport.h"
 
 namespace tuppence {
 
@@ -15,23 +14,27 @@ namespace tuppence {
 //   co_await request.Send();
 //   if (request.result() == WebRequest::Result::Success) Use(request.text());
 //
-// Destroying it, as the end of its routine does, cancels it.
+// Keep it in the routine that awaits it: the end of that routine then cancels it.
 class WebRequest {
  public:
-  enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+  using Result = WebResult;
+  static constexpr double kTimeoutSeconds = 15;
 
   static WebRequest Get(std::string url);
   static WebRequest Post(std::string url, std::string body, std::string contentType);
-  WebRequest(WebRequest&&) noexcept;
-  ~WebRequest();
 
   void SetHeader(std::string name, std::string value);
+  // Lasts until a later frame, even when it fails.
   Routine Send();
 
-  Result result() const;
-  int responseCode() const;
-  const std::string& text() const;
-  const std::string& error() const;
+  Result result() const { return answer_.result; }
+  int responseCode() const { return answer_.code; }
+  const std::string& text() const { return answer_.text; }
+  const std::string& error() const { return answer_.error; }
+
+ private:
+  WebQuery query_;
+  WebAnswer answer_;
 };
 
 std::string_view NameOf(WebRequest::Result result);

@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "engine/io/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -12,6 +13,7 @@ namespace tuppence {
 Engine::Engine(Platform platform) {
   if (FindGlobal<World>()) throw std::logic_error("another engine is still running");
   Provide(std::make_unique<Platform>(std::move(platform)));
+  Prefs::Load();  // before all that may still store something as the run ends
   Global<World>();
 }
 
@@ -33,6 +35,7 @@ void Engine::Frame(double elapsed) {
   world.RunLateUpdates();
   world.DestroyDoomed();
   Scenes::ActivatePending();
+  Prefs::Commit();
 }
 
 void Engine::RunFixedSteps() {
@@ -44,6 +47,7 @@ void Engine::RunFixedSteps() {
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) != paused) Global<Application>().PauseChanged.Raise(paused);
+  Prefs::Commit();  // no frame may ever follow
 }
 
 void Engine::SetFocused(bool focused) {
