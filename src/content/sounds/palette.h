@@ -8,7 +8,8 @@ namespace tuppence::Synth {
 // The second mode beats slowly against the first, which makes the ring shimmer.
 inline constexpr Mode kChime[] = {{1, 1, 1}, {1.004f, 0.3f, 0.9f}, {2, 0.25f, 0.55f}, {3.01f, 0.1f, 0.3f}};
 inline constexpr Mode kMarimba[] = {{1, 1, 1}, {3.98f, 0.3f, 0.3f}, {9.2f, 0.06f, 0.1f}};
-inline constexpr Mode kCoinMetal[] = {{1, 1, 1}, {1.5f, 0.35f, 0.7f}, {2.76f, 0.22f, 0.4f}, {4.1f, 0.09f, 0.22f}};
+inline constexpr Mode kCoinMetal[] = {
+    {1, 1, 1}, {1.5f, 0.35f, 0.7f}, {2.76f, 0.22f, 0.4f}, {4.1f, 0.09f, 0.22f}};
 inline constexpr Mode kIron[] = {{1, 1, 1}, {1.47f, 0.7f, 0.8f}, {2.09f, 0.5f, 0.6f}, {3.43f, 0.25f, 0.4f}};
 inline constexpr Mode kWood[] = {{1, 1, 1}, {1.62f, 0.6f, 0.7f}, {2.57f, 0.45f, 0.5f}, {4.3f, 0.2f, 0.3f}};
 inline constexpr Mode kGlass[] = {{1, 1, 1}, {2.32f, 0.35f, 0.6f}, {4.25f, 0.1f, 0.3f}};

@@ -7,7 +7,8 @@ namespace tuppence::Synth {
 namespace {
 
 // Strikes the notes `step` apart, each like `strike` in all but time and pitch.
-void Arpeggio(Track& track, Material material, std::initializer_list<float> notes, float step, Strike strike) {
+void Arpeggio(Track& track, Material material, std::initializer_list<float> notes, float step,
+              Strike strike) {
   for (const float note : notes) {
     strike.pitch = note;
     track.Add(material, strike);
@@ -28,7 +29,8 @@ void Coin(Track& track) {
 // A gentle "uh-uh".
 void WrongTap(Track& track) {
   track.Add(Tone{.pitch = {300, 247, 0.05f}, .envelope = {0.006f, 0.03f, 0.1f}, .brightness = 0.6f});
-  track.Add(Tone{.at = 0.11f, .pitch = {240, 185, 0.08f}, .envelope = {0.006f, 0.05f, 0.16f}, .brightness = 0.6f});
+  track.Add(
+      Tone{.at = 0.11f, .pitch = {240, 185, 0.08f}, .envelope = {0.006f, 0.05f, 0.16f}, .brightness = 0.6f});
 }
 
 // The lid knocks shut, and the catch rings as a reward.
@@ -64,11 +66,13 @@ void Poof(Track& track) {
 void DeepWhoosh(Track& track) {
   track.Add(Noise{.centre = {110, 800, 0.7f}, .envelope = {0.28f, 0, 0.3f}, .resonance = 3});
   track.Add(Noise{.at = 0.2f, .centre = {700, 110, 0.6f}, .envelope = {0.1f, 0.05f, 0.8f}, .resonance = 3});
-  track.Add(Tone{.at = 0.18f, .pitch = {130, kC4 / 4, 0.4f}, .envelope = {0.1f, 0.08f, 0.8f}, .brightness = 0.7f});
+  track.Add(
+      Tone{.at = 0.18f, .pitch = {130, kC4 / 4, 0.4f}, .envelope = {0.1f, 0.08f, 0.8f}, .brightness = 0.7f});
 }
 
 void LifeAdded(Track& track) {
-  track.Add(Tone{.pitch = {kC4, kC5, 0.08f}, .envelope = {0.01f, 0.03f, 0.2f}, .gain = 0.7f, .brightness = 0.2f});
+  track.Add(
+      Tone{.pitch = {kC4, kC5, 0.08f}, .envelope = {0.01f, 0.03f, 0.2f}, .gain = 0.7f, .brightness = 0.2f});
   Arpeggio(track, kMarimba, {kE5, kG5}, 0.075f, {.at = 0.07f, .decay = 0.35f});
   Arpeggio(track, kChime, {kC6, kE6}, 0.02f, {.at = 0.22f, .decay = 0.65f, .gain = 0.6f});
 }
@@ -80,10 +84,12 @@ void LevelComplete(Track& track) {
   Arpeggio(track, kMarimba, {kG4, kC5, kE5, kG5}, kBeat, {.decay = 0.4f});
   track.Add(kMarimba, Strike{.at = 5 * kBeat, .pitch = kG5, .decay = 0.25f, .gain = 0.8f});
   for (const float note : {kC4, kG4, kE5}) {
-    track.Add(Tone{.at = kFinale, .pitch = {note}, .envelope = {0.02f, 0.2f, 0.8f}, .gain = 0.25f, .brightness = 0.4f});
+    track.Add(Tone{
+        .at = kFinale, .pitch = {note}, .envelope = {0.02f, 0.2f, 0.8f}, .gain = 0.25f, .brightness = 0.4f});
   }
   track.Add(kChime, Strike{.at = kFinale, .pitch = kC6, .decay = 1.1f, .gain = 0.8f});
-  Arpeggio(track, kGlass, {kE6, kG6, kC7, kG6, kC7}, 0.07f, {.at = kFinale + kBeat, .decay = 0.45f, .gain = 0.22f});
+  Arpeggio(track, kGlass, {kE6, kG6, kC7, kG6, kC7}, 0.07f,
+           {.at = kFinale + kBeat, .decay = 0.45f, .gain = 0.22f});
 }
 
 // Three steps down and a sagging last note: rueful rather than harsh.

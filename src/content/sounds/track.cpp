@@ -103,6 +103,8 @@ void Track::Add(Material material, const Scatter& scatter) {
 }
 
 // The standard distributions differ between libraries; the generator itself does not.
-float Track::NextRandom() { return static_cast<float>(random_()) / static_cast<float>(std::minstd_rand::max()); }
+float Track::NextRandom() {
+  return static_cast<float>(random_()) / static_cast<float>(std::minstd_rand::max());
+}
 
 }  // namespace tuppence::Synth
