@@ -55,11 +55,35 @@ class ParticleSystem : public Component, public Tracked<ParticleSystem> {
   void Play();
   void Stop();
 
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+
   // `right` and `up` are the viewer's axes.
   void AppendQuads(QuadBatch& batch, Vec3 right, Vec3 up) const;
 
   ParticleSettings settings;
   Color startColor;  // tints the particles born from now on
+
+ private:
+  struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    Color color;
+    float size;
+    float angle;
+    float spin;
+    float flutterPhase;
+    float lifetime;
+    float age = 0;
+  };
+
+  void Begin();
+  void Emit(int count);
+  void Move(float delta);
+
+  std::vector<Particle> particles_;
+  float owed_ = 0;  // the part of a particle that `rate` has earned so far
+  bool emitting_ = false;
+  bool commanded_ = false;  // Play or Stop has been called, which overrules `playOnStart`
 };
 
 }  // namespace tuppence

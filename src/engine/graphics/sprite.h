@@ -25,6 +25,7 @@ class Sprite {
 
   // Loads the pixels on first use, so a run that draws nothing never does.
   Handle<Texture> texture() const;
+  // `min` is the top left corner.
   Rect uv() const;
 
   bool operator==(const Sprite&) const = default;

@@ -16,6 +16,7 @@ struct Texture : Object {
   Format format = Format::Rgba;
   Vec2i size{0};
   std::vector<std::uint8_t> pixels;  // the top row first; texture coordinate (0, 0) is the top left corner
+  int levels = 1;                    // `pixels` goes on with ever smaller copies, each half as wide and high
   int version = 0;
   bool repeats = false;
 };

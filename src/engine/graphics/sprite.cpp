@@ -1,0 +1,45 @@
+#include "engine/graphics/sprite.h"
+
+#include <stdexcept>
+
+#include "engine/core/global.h"
+#include "engine/core/guard.h"
+#include "engine/graphics/atlas_page.h"
+
+namespace tuppence {
+namespace {
+
+struct Atlas {
+  std::map<std::string, AtlasPage, std::less<>> pages;
+
+  const SpriteData* Find(std::string_view name) {
+    const std::string_view folder = name.substr(0, name.find('/'));
+    auto page = pages.find(folder);
+    if (page == pages.end()) page = pages.try_emplace(std::string(folder), folder).first;
+    return page->second.Find(name);
+  }
+};
+
+const SpriteData& OrPlain(const SpriteData* data) {
+  static const SpriteData kPlain;
+  return data ? *data : kPlain;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string_view name) : data_(Global<Atlas>().Find(name)) {
+  if (!data_)
+    ReportCaughtError("Sprite", std::runtime_error("there is no sprite '" + std::string(name) + "'"));
+}
+
+std::string_view Sprite::name() const { return OrPlain(data_).name; }
+
+Vec2 Sprite::size() const { return OrPlain(data_).size; }
+
+Vec4 Sprite::border() const { return OrPlain(data_).border; }
+
+Handle<Texture> Sprite::texture() const { return data_ ? &data_->page->texture() : nullptr; }
+
+Rect Sprite::uv() const { return OrPlain(data_).uv; }
+
+}  // namespace tuppence

@@ -1,0 +1,83 @@
+// Packs rasterised sprites into one page. The build runs it for each folder of assets/art.
+//
+//   tuppence-atlas OUTPUT DENSITY SVG_FOLDER PNG_FOLDER NAME...
+//
+// OUTPUT.sprites is text: "width height levels density", and then for each sprite "name x y width height"
+// in pixels and its border "left top right bottom" in interface units. OUTPUT.rgba is every level's pixels,
+// the largest first, uncompressed so that loading costs no more than a copy.
+#include <stb_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "page.h"
+
+namespace tuppence::atlas {
+namespace {
+
+Bitmap ReadPng(const std::string& path) {
+  int width = 0;
+  int height = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(stbi_load(path.c_str(), &width, &height, nullptr, 4),
+                                                        stbi_image_free);
+  if (!bytes) throw std::runtime_error("cannot read " + path);
+  Bitmap bitmap(width, height);
+  std::memcpy(bitmap.pixels.data(), bytes.get(), bitmap.pixels.size() * sizeof(Bitmap::Pixel));
+  for (Bitmap::Pixel& pixel : bitmap.pixels) {
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+  }
+  return bitmap;
+}
+
+std::string ReadBorder(const std::string& svgPath) {
+  std::ifstream svg(svgPath);
+  for (std::string piece; std::getline(svg, piece, '"');) {
+    if (piece.ends_with("data-border=") && std::getline(svg, piece, '"')) return piece;
+  }
+  return "0 0 0 0";
+}
+
+void WritePage(const std::string& output, const std::string& density, std::vector<Entry> entries) {
+  Bitmap page = Pack(entries);
+  std::ofstream list(output + ".sprites");
+  list << page.width << ' ' << page.height << ' ' << kLevels << ' ' << density << '\n';
+  for (const Entry& entry : entries) {
+    list << entry.name << ' ' << entry.x << ' ' << entry.y << ' ' << entry.bitmap.width << ' '
+         << entry.bitmap.height << ' ' << entry.border << '\n';
+  }
+
+  std::ofstream pixels(output + ".rgba", std::ios::binary);
+  for (int level = 0; level < kLevels; ++level, page = Halve(page)) {
+    pixels.write(reinterpret_cast<const char*>(page.pixels.data()), std::ssize(page.pixels) * 4);
+  }
+  if (!list.flush() || !pixels.flush()) throw std::runtime_error("cannot write " + output);
+}
+
+void Run(const std::vector<std::string>& arguments) {
+  constexpr std::size_t kFirstName = 4;
+  if (arguments.size() <= kFirstName)
+    throw std::runtime_error("expected OUTPUT DENSITY SVG_FOLDER PNG_FOLDER NAME...");
+  std::vector<Entry> entries;
+  for (std::size_t i = kFirstName; i < arguments.size(); ++i) {
+    const std::string& name = arguments[i];
+    entries.push_back({.name = name,
+                       .border = ReadBorder(arguments[2] + '/' + name + ".svg"),
+                       .bitmap = ReadPng(arguments[3] + '/' + name + ".png")});
+  }
+  WritePage(arguments[0], arguments[1], std::move(entries));
+}
+
+}  // namespace
+}  // namespace tuppence::atlas
+
+int main(int argc, char** argv) {
+  try {
+    tuppence::atlas::Run({argv + 1, argv + argc});
+  } catch (const std::exception& error) {
+    std::cerr << "tuppence-atlas: " << error.what() << '\n';
+    return 1;
+  }
+}

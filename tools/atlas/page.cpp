@@ -1,0 +1,86 @@
+#include "page.h"
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <stdexcept>
+
+namespace tuppence::atlas {
+namespace {
+
+// One pixel of the smallest level. Sprites sit on this grid with this margin, so no level mixes neighbours.
+constexpr int kGrid = 1 << (kLevels - 1);
+constexpr int kLongestSide = 4096;
+
+int Footprint(int length) { return (length + kGrid - 1) / kGrid * kGrid + 2 * kGrid; }
+
+// Fills shelves from the top, and returns the height they take; INT_MAX when the width is too small.
+int Shelve(std::vector<Entry>& entries, int width) {
+  int x = 0;
+  int top = 0;
+  int bottom = 0;
+  for (Entry& entry : entries) {
+    const int across = Footprint(entry.bitmap.width);
+    if (across > width) return INT_MAX;
+    if (x + across > width) {
+      x = 0;
+      top = bottom;
+    }
+    entry.x = x + kGrid;
+    entry.y = top + kGrid;
+    x += across;
+    bottom = std::max(bottom, top + Footprint(entry.bitmap.height));
+  }
+  return bottom;
+}
+
+int TightestWidth(std::vector<Entry>& entries) {
+  int best = 0;
+  int leastArea = INT_MAX;
+  for (int width = kGrid; width <= kLongestSide; width += kGrid) {
+    const int height = Shelve(entries, width);
+    if (height > kLongestSide || width * height >= leastArea) continue;
+    best = width;
+    leastArea = width * height;
+  }
+  if (best == 0) throw std::runtime_error("the sprites do not fit on one page; split the folder");
+  return best;
+}
+
+// The margin repeats the edge, so that a sprite that is stretched or tiled does not fade there.
+void Paste(const Entry& entry, Bitmap& page) {
+  const Bitmap& sprite = entry.bitmap;
+  for (int y = -kGrid; y < Footprint(sprite.height) - kGrid; ++y) {
+    for (int x = -kGrid; x < Footprint(sprite.width) - kGrid; ++x) {
+      page.at(entry.x + x, entry.y + y) =
+          sprite.at(std::clamp(x, 0, sprite.width - 1), std::clamp(y, 0, sprite.height - 1));
+    }
+  }
+}
+
+}  // namespace
+
+Bitmap Pack(std::vector<Entry>& entries) {
+  std::ranges::stable_sort(entries, std::greater(), [](const Entry& entry) { return entry.bitmap.height; });
+  const int width = TightestWidth(entries);
+  Bitmap page(width, Shelve(entries, width));
+  for (const Entry& entry : entries) Paste(entry, page);
+  return page;
+}
+
+Bitmap Halve(const Bitmap& bitmap) {
+  Bitmap half(bitmap.width / 2, bitmap.height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      for (int channel = 0; channel < 4; ++channel) {
+        const auto source = [&](int right, int down) {
+          return bitmap.at(2 * x + right, 2 * y + down)[channel];
+        };
+        half.at(x, y)[channel] = (source(0, 0) + source(1, 0) + source(0, 1) + source(1, 1) + 2) / 4;
+      }
+    }
+  }
+  return half;
+}
+
+}  // namespace tuppence::atlas
