@@ -4,6 +4,7 @@
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/io/prefs.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -42,6 +43,7 @@ void Engine::RunFixedSteps() {
   for (fixedBacklog_ += Time::delta(); fixedBacklog_ >= Time::kFixedDelta;
        fixedBacklog_ -= Time::kFixedDelta) {
     Global<World>().RunFixedUpdates();
+    StepRigidBodies();
   }
 }
 
