@@ -1,0 +1,39 @@
+precision highp float;
+
+in vec4 tint;
+out vec4 pixel;
+
+#if defined DECAL
+in vec4 ink;
+in vec4 decal;
+uniform sampler2D picture;
+
+// Only the nearest level is read, so lean to the larger one rather than blur.
+const float kSharpness = -0.4;
+
+void main() {
+  float inside = step(max(abs(decal.z), abs(decal.w)), 0.5);
+  vec4 print = ink * texture(picture, decal.xy, kSharpness) * inside;
+  pixel = print + tint * (1.0 - print.a);
+}
+
+#elif defined GLASS
+in float acrossStreaks;
+
+const float kPeriod = 2.3;
+const float kSoftness = 0.015;
+
+float Streak(float x, float centre, float halfWidth) {
+  return clamp((halfWidth - abs(x - centre)) / (2.0 * kSoftness) + 0.5, 0.0, 1.0);
+}
+
+void main() {
+  float x = (fract(acrossStreaks / kPeriod + 0.5) - 0.5) * kPeriod;
+  float light = 0.4 * Streak(x, -0.45, 0.13) + 0.3 * Streak(x, -0.18, 0.04);
+  // The streaks leave with a pane that fades away.
+  pixel = mix(tint, vec4(1.0), light * min(tint.a * 4.0, 1.0));
+}
+
+#else
+void main() { pixel = tint; }
+#endif

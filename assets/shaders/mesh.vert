@@ -1,0 +1,74 @@
+// Variants: PLAIN, DECAL, GLASS. All lighting is done here: the view has no perspective and the light is
+// far away, so a flat face is lit evenly, and a fragment shader that only copies is what software GL needs.
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 paint;
+layout(location = 4) in mat3x4 rows;
+layout(location = 7) in vec4 color;
+layout(location = 8) in vec3 emission;
+layout(location = 9) in vec3 finish;  // lit, gloss, light offset
+layout(location = 10) in vec4 decalUv;
+layout(location = 11) in vec4 decalColor;
+
+uniform mat4 viewProjection;
+uniform vec3 toViewer;
+
+out vec4 tint;  // premultiplied
+#ifdef DECAL
+out vec4 ink;
+out vec4 decal;  // on the page, and from the decal's centre
+#endif
+#ifdef GLASS
+out float acrossStreaks;
+#endif
+
+const vec3 kUp = vec3(0.0, 0.0, -1.0);
+const vec3 kToLight = normalize(vec3(-0.55, 0.05, -0.83));
+// Leans towards the viewer, so that the walls of upright things catch a streak too.
+const vec3 kToHighlight = normalize(vec3(-0.46, -0.72, -0.52));
+const vec3 kShadowTint = vec3(0.46, 0.44, 0.68);
+const vec3 kRimTint = vec3(0.75, 0.82, 1.0);
+const float kFill = 0.55;
+
+// The key light wraps all the way round, and a fill light stands with the viewer.
+float Exposure(vec3 n) { return 0.5 + 0.5 * dot(n, kToLight) + kFill * dot(n, toViewer); }
+
+vec3 Shade(vec3 base, vec3 n) {
+  // 1 on a face that looks up, which therefore shows its own colour.
+  float light = Exposure(n) / Exposure(kUp);
+  // Shadows deepen a colour rather than grey it.
+  vec3 shadow = base * mix(kShadowTint, base, 0.3);
+  vec3 lit = mix(shadow, base, clamp(light * 1.1 - 0.1, 0.0, 1.0));
+
+  float gloss = finish.y;
+  float glint = smoothstep(0.6, 1.0, dot(n, kToHighlight));
+  float rim = 1.0 - abs(dot(n, toViewer));
+  vec3 shine = vec3(glint * gloss + max(light - 1.0, 0.0) * 2.0) + kRimTint * (rim * rim * rim * gloss * 0.6);
+  return mix(base, mix(lit, vec3(1.0), min(shine, 1.0)), finish.x) + emission;
+}
+
+// The cofactors keep a normal upright under uneven scale; the sign undoes their flip in a mirror.
+vec3 WorldNormal() {
+  mat3 m = mat3(rows);
+  mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  return normalize(normal * cofactors) * sign(dot(m[0], cofactors[0]));
+}
+
+vec4 Premultiplied(vec4 base, vec3 n) { return vec4(Shade(base.rgb, n), 1.0) * base.a; }
+
+void main() {
+  vec3 world = vec4(position, 1.0) * rows;
+  gl_Position = viewProjection * vec4(world, 1.0);
+  vec3 n = WorldNormal();
+  tint = Premultiplied(color * paint, n);
+#ifdef DECAL
+  ink = Premultiplied(decalColor, n);
+  decal = vec4(mix(decalUv.xy, decalUv.zw, uv), uv - 0.5);
+#endif
+#ifdef GLASS
+  // From the object's origin, so that the streaks travel with the pane.
+  vec3 offset = world - vec3(rows[0].w, rows[1].w, rows[2].w);
+  acrossStreaks = offset.x - finish.z - 0.45 * (offset.y - offset.z);
+#endif
+}

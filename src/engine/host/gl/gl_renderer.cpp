@@ -1,0 +1,92 @@
+#include "engine/host/gl/gl_renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/global.h"
+#include "engine/graphics/overlay.h"
+#include "engine/host/gl/mesh_painter.h"
+#include "engine/host/gl/quad_painter.h"
+#include "engine/render/frame_describer.h"
+
+namespace tuppence {
+namespace {
+
+void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+
+// The canvases' depth means nothing on the screen.
+Mat4 ScreenProjection(Vec2 size) {
+  Mat4 projection = glm::ortho(0.f, size.x, 0.f, size.y);
+  projection[2][2] = 0;
+  return projection;
+}
+
+}  // namespace
+
+struct GlRenderer::State {
+  void Draw(const DrawList& list);
+  void DrawWorld(const DrawList& list);
+
+  FrameDescriber describer;
+  GpuTextures textures;
+  MeshPainter meshes{textures};
+  QuadPainter quads{textures};
+  bool overlaid = false;  // the last picture
+};
+
+GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
+
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::Render(Redraw redraw) {
+  const auto overlay = Global<Overlay>().draw;  // a copy, since it may take itself away
+  const bool changed = state_->describer.Describe();
+  const bool wasOverlaid = std::exchange(state_->overlaid, overlay != nullptr);
+  if (redraw == Redraw::IfChanged && !changed && !overlay && !wasOverlaid) return false;
+
+  state_->Draw(state_->describer.list());
+  if (overlay) overlay();
+  return true;
+}
+
+void GlRenderer::State::Draw(const DrawList& list) {
+  textures.DropDead();
+  meshes.Prepare(list);
+  glViewport(0, 0, list.screenSize.x, list.screenSize.y);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  DrawWorld(list);
+  quads.Paint(list.screenCanvases, ScreenProjection(list.screenSize));
+}
+
+void GlRenderer::State::DrawWorld(const DrawList& list) {
+  const Vec2i corner = glm::round(list.column.min);
+  const Vec2i size = list.screenSize - 2 * corner;
+  const bool clipped = size != list.screenSize;
+  glScissor(corner.x, corner.y, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  Switch(GL_SCISSOR_TEST, clipped);
+  meshes.Paint(list, list.opaque);
+
+  // The background comes after what covers it, so that it fills only the pixels that are left.
+  glDepthMask(GL_FALSE);
+  glDisable(GL_SCISSOR_TEST);
+  quads.PaintBackground(list);
+
+  Switch(GL_SCISSOR_TEST, clipped);
+  glEnable(GL_BLEND);
+  meshes.Paint(list, list.seeThrough);
+  // A flat puff that reaches into a solid would be cut off along a hard line.
+  glDisable(GL_DEPTH_TEST);
+  quads.Paint(list.particles, list.viewProjection);
+  glEnable(GL_DEPTH_TEST);
+  quads.Paint(list.worldCanvases, list.viewProjection);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace tuppence

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/graphics/texture.h"
+#include "engine/host/gl/gl_objects.h"
+#include "engine/host/gl/gpu_cache.h"
+
+namespace tuppence {
+
+class GpuTexture {
+ public:
+  void Load(const Texture& texture);
+  void Bind() const { glBindTexture(GL_TEXTURE_2D, name_); }
+
+ private:
+  GlTexture name_;
+};
+
+using GpuTextures = GpuCache<Texture, GpuTexture>;
+
+}  // namespace tuppence

@@ -1,0 +1,103 @@
+#include "engine/host/gl/mesh_painter.h"
+
+namespace tuppence {
+namespace {
+
+// The inputs of mesh.vert. Those from kRows on are per instance.
+enum Location : GLuint {
+  kPosition,
+  kNormal,
+  kUv,
+  kPaint,
+  kRows,
+  kColor = kRows + 3,
+  kEmission,
+  kFinish,
+  kDecalUv,
+  kDecalColor,
+  kLocationCount
+};
+
+}  // namespace
+
+void MeshPainter::GpuMesh::Load(const Mesh& mesh) {
+  const GLenum usage = mesh.version == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+  Upload(GL_ARRAY_BUFFER, vertices, mesh.vertices, usage);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, usage);
+}
+
+MeshPainter::MeshPainter(GpuTextures& textures) : textures_(textures) {
+  glBindVertexArray(vertexArray_);
+  for (GLuint location = kRows; location < kLocationCount; ++location) glVertexAttribDivisor(location, 1);
+}
+
+void MeshPainter::Prepare(const DrawList& list) {
+  meshes_.DropDead();
+  Upload(GL_ARRAY_BUFFER, instances_, list.instances);
+}
+
+void MeshPainter::Paint(const DrawList& list, const std::vector<MeshDraw>& draws) {
+  glBindVertexArray(vertexArray_);
+  glEnable(GL_CULL_FACE);
+  const ShaderProgram* inUse = nullptr;
+  for (const auto& [style, firstInstance, instanceCount] : draws) {
+    ShaderProgram& program = programs_[static_cast<int>(style.surface)];
+    if (std::exchange(inUse, &program) != &program) {
+      program.Use();
+      program.Set("viewProjection", list.viewProjection);
+      program.Set("toViewer", list.toViewer);
+    }
+    if (style.decal) textures_.Get(*style.decal).Bind();
+    // The world is left-handed, so a triangle that faces the viewer runs clockwise.
+    glFrontFace(style.mirrored ? GL_CCW : GL_CW);
+
+    const Mesh& mesh = *style.mesh;
+    PointAtMesh(mesh);
+    if (style.firstWeight >= 0) PointAtBlendedPositions(mesh, &list.blendWeights[style.firstWeight]);
+    PointAtInstances(firstInstance);
+    const Mesh::Part& part = mesh.parts[style.part];
+    glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_SHORT,
+                            reinterpret_cast<void*>(part.firstIndex * sizeof(std::uint16_t)), instanceCount);
+  }
+  glDisable(GL_CULL_FACE);
+}
+
+void MeshPainter::PointAtMesh(const Mesh& mesh) {
+  const GpuMesh& copy = meshes_.Get(mesh);
+  glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+  PointAttribute<Vertex>(kPosition, 3, offsetof(Vertex, position));
+  PointAttribute<Vertex>(kNormal, 3, offsetof(Vertex, normal));
+  PointAttribute<Vertex>(kUv, 2, offsetof(Vertex, uv));
+  PointAttribute<Vertex>(kPaint, 4, offsetof(Vertex, color));
+}
+
+// Few meshes have shapes, and those are small, so they are blended here rather than in every vertex shader.
+void MeshPainter::PointAtBlendedPositions(const Mesh& mesh, const float* weights) {
+  blended_.clear();
+  for (const Vertex& vertex : mesh.vertices) blended_.push_back(vertex.position);
+  for (const Mesh::BlendShape& shape : mesh.blendShapes) {
+    const float weight = *weights++;
+    for (std::size_t i = 0; i < std::min(shape.size(), blended_.size()); ++i)
+      blended_[i] += shape[i] * weight;
+  }
+  Upload(GL_ARRAY_BUFFER, blendedPositions_, blended_);
+  PointAttribute<Vec3>(kPosition, 3, 0);
+}
+
+// OpenGL ES 3.0 cannot start a draw at a later instance, so the inputs are moved there instead.
+void MeshPainter::PointAtInstances(int first) {
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  const auto point = [first](GLuint location, int floats, std::size_t offset) {
+    PointAttribute<MeshInstance>(location, floats, first * sizeof(MeshInstance) + offset);
+  };
+  for (GLuint row = 0; row < 3; ++row)
+    point(kRows + row, 4, offsetof(MeshInstance, rows) + row * sizeof(Vec4));
+  point(kColor, 4, offsetof(MeshInstance, color));
+  point(kEmission, 3, offsetof(MeshInstance, emission));
+  point(kFinish, 3, offsetof(MeshInstance, finish));
+  point(kDecalUv, 4, offsetof(MeshInstance, decalUv));
+  point(kDecalColor, 4, offsetof(MeshInstance, decalColor));
+}
+
+}  // namespace tuppence

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/host/gl/gpu_texture.h"
+#include "engine/host/gl/shader_program.h"
+#include "engine/render/draw_list.h"
+
+namespace tuppence {
+
+// Draws the meshes of a draw list, with the depth and blend state that it finds.
+class MeshPainter {
+ public:
+  explicit MeshPainter(GpuTextures& textures);
+
+  // Once a frame, before Paint.
+  void Prepare(const DrawList& list);
+  void Paint(const DrawList& list, const std::vector<MeshDraw>& draws);
+
+ private:
+  struct GpuMesh {
+    void Load(const Mesh& mesh);
+
+    GlBuffer vertices;
+    GlBuffer indices;
+  };
+
+  void PointAtMesh(const Mesh& mesh);
+  void PointAtBlendedPositions(const Mesh& mesh, const float* weights);
+  void PointAtInstances(int first);
+
+  GpuTextures& textures_;
+  GpuCache<Mesh, GpuMesh> meshes_;
+  std::array<ShaderProgram, 3> programs_{
+      {{"mesh", "PLAIN"}, {"mesh", "DECAL"}, {"mesh", "GLASS"}}};  // by surface
+  GlVertexArray vertexArray_;
+  GlBuffer instances_;
+  GlBuffer blendedPositions_;
+  std::vector<Vec3> blended_;
+};
+
+}  // namespace tuppence

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/host/gl/picture.h"
+
+namespace tuppence {
+
+// The real renderer in a GL context of its own, which needs no display. It may outlive an engine.
+class OffscreenSurface {
+ public:
+  // Throws std::runtime_error when the machine has no OpenGL ES 3.0.
+  OffscreenSurface();
+  ~OffscreenSurface();
+
+  // Draws the running engine's scene at the size of its Screen.
+  Picture Capture();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace tuppence

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/quad_batch.h"
+#include "engine/host/gl/gpu_texture.h"
+#include "engine/host/gl/shader_program.h"
+#include "engine/render/draw_list.h"
+
+namespace tuppence {
+
+// Draws flat things, with the depth and blend state that it finds.
+class QuadPainter {
+ public:
+  explicit QuadPainter(GpuTextures& textures);
+
+  // `projection` takes the corners to clip space.
+  void Paint(const QuadBatch& batch, const Mat4& projection);
+  // On the far plane.
+  void PaintBackground(const DrawList& list);
+
+ private:
+  struct Corner {
+    Vec3 position;
+    Vec2 uv;
+    Vec4 color;  // premultiplied
+  };
+
+  void Add(const std::array<Corner, 4>& corners);
+  void Flush(const Texture* texture, const Mat4& projection);
+
+  GpuTextures& textures_;
+  ShaderProgram plain_{"quad", "PLAIN"};
+  ShaderProgram textured_{"quad", "TEXTURED"};
+  GlVertexArray vertexArray_;
+  GlBuffer buffer_;
+  std::vector<Corner> corners_;
+};
+
+}  // namespace tuppence

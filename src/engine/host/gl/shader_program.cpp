@@ -1,0 +1,58 @@
+#include "engine/host/gl/shader_program.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/io/files.h"
+
+namespace tuppence {
+namespace {
+
+// Shaders and programs are asked in the same way, through different functions.
+void Check(GLuint object, GLenum status, auto getValue, auto getLog, const std::string& what) {
+  GLint succeeded = GL_FALSE;
+  getValue(object, status, &succeeded);
+  if (succeeded) return;
+  std::array<char, 1024> log{};
+  getLog(object, log.size(), nullptr, log.data());
+  throw std::runtime_error("the shader " + what + " is faulty: " + log.data());
+}
+
+}  // namespace
+
+void ShaderProgram::Use() {
+  if (program_ == 0) Build();
+  glUseProgram(program_);
+}
+
+void ShaderProgram::Set(const char* uniform, const Mat4& value) const {
+  glUniformMatrix4fv(glGetUniformLocation(program_, uniform), 1, GL_FALSE, &value[0][0]);
+}
+
+void ShaderProgram::Set(const char* uniform, Vec3 value) const {
+  glUniform3fv(glGetUniformLocation(program_, uniform), 1, &value.x);
+}
+
+void ShaderProgram::Build() {
+  program_ = glCreateProgram();
+  Attach(GL_VERTEX_SHADER, name_ + ".vert");
+  Attach(GL_FRAGMENT_SHADER, name_ + ".frag");
+  glLinkProgram(program_);
+  Check(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name_);
+}
+
+void ShaderProgram::Attach(GLenum stage, const std::string& file) const {
+  const std::optional<std::string> body = ReadFile(AssetPath("shaders/" + file));
+  if (!body) throw std::runtime_error("the shader " + file + " is missing");
+  const std::string source = "#version 300 es\n#define " + variant_ + "\n#line 1\n" + *body;
+  const char* text = source.c_str();
+
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program_, shader);
+  glDeleteShader(shader);  // it lasts as long as the program
+  Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, file);
+}
+
+}  // namespace tuppence
