@@ -1,0 +1,16 @@
+#include "game/foundation/level_context.h"
+
+#include "engine/io/prefs.h"
+
+namespace tuppence {
+namespace {
+
+constexpr std::string_view kSelectedIndexKey = "SelectedLevelIndex";
+
+}  // namespace
+
+int LevelContext::selectedIndex() { return Prefs::GetInt(kSelectedIndexKey, 1); }
+
+void LevelContext::SetSelectedIndex(int index) { Prefs::Set(kSelectedIndexKey, index); }
+
+}  // namespace tuppence

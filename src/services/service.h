@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/core/global.h"
+
+// Each outside service is an interface, and the application chooses what stands behind it with Provide<I>.
+// Services are called on the main thread and answer there on a later frame, unless a call says otherwise. An
+// answer that has an owner is dropped once the owner is gone.
+namespace tuppence::services {
+
+template <class Interface>
+Interface& Service() {
+  Interface* service = FindGlobal<Interface>();
+  if (!service) throw std::logic_error("a service was used that nobody has provided");
+  return *service;
+}
+
+}  // namespace tuppence::services

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tuppence::services {
+
+// Runs jobs off the main thread, starting them in the order queued. Threads are started as jobs arrive.
+class WorkerPool {
+ public:
+  explicit WorkerPool(std::size_t maxThreads = 1) : maxThreads_(maxThreads) {}
+  // Waits for every job that was queued.
+  ~WorkerPool();
+
+  // Any thread may call this.
+  void Queue(std::function<void()> job);
+
+ private:
+  void Work();
+
+  const std::size_t maxThreads_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::function<void()>> jobs_;
+  std::vector<std::thread> threads_;
+  bool closing_ = false;
+};
+
+}  // namespace tuppence::services
