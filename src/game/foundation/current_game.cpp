@@ -1,0 +1,99 @@
+#include "game/foundation/current_game.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/haptics.h"
+#include "engine/core/global.h"
+#include "engine/io/prefs.h"
+
+namespace tuppence::CurrentGame {
+namespace {
+
+constexpr int kStartingMoney = 100;
+
+constexpr std::array<std::string_view, kBoosterTypeCount> kBoosterKeys{
+    "boosterExtraBuffer", "boosterDoubleHolder", "boosterCoinPicker"};
+
+// Entry n is the suffix for 1000 to the power n.
+constexpr std::array<std::string_view, 17> kUnits{"",   "K",  "M",  "B",  "T",  "aa", "ab", "ac", "ad",
+                                                  "ae", "af", "ag", "ah", "ai", "aj", "ak", "al"};
+
+int SaturatingSum(int a, int b) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+Events& events() { return Global<Events>(); }
+
+int money() { return Prefs::GetInt("money", kStartingMoney); }
+void SetMoney(int value) { Prefs::Set("money", value); }
+void ChangeMoney(int amount) { SetMoney(SaturatingSum(money(), amount)); }
+
+int lives() { return Prefs::GetInt("lives", kMaxLives); }
+
+void SetLives(int value) {
+  Prefs::Set("lives", std::clamp(value, 0, kMaxLives));
+  events().LivesChanged.Raise(lives());
+}
+
+bool lifeLost() { return Prefs::GetBool("lifeLost"); }
+void SetLifeLost(bool lost) { Prefs::SetBool("lifeLost", lost); }
+
+bool movedOnceOnCurrentLevel() { return Prefs::GetBool("movedOnceOnCurrentLevel"); }
+void SetMovedOnceOnCurrentLevel(bool moved) { Prefs::SetBool("movedOnceOnCurrentLevel", moved); }
+
+int infiniteLives() { return Prefs::GetInt("infiniteLives"); }
+
+void SetInfiniteLives(int seconds) {
+  Prefs::Set("infiniteLives", seconds);
+  events().InfiniteLivesChanged.Raise(seconds);
+}
+
+bool vibrate() { return Prefs::GetBool("vibrate", true); }
+
+void SetVibrate(bool on) {
+  Haptics::SetEnabled(on);
+  Prefs::SetBool("vibrate", on);
+}
+
+bool soundFx() { return Prefs::GetBool("SoundFx", true); }
+
+void SetSoundFx(bool on) {
+  SetListenerVolume(on ? 1 : 0);
+  Prefs::SetBool("SoundFx", on);
+}
+
+void ApplySwitches() {
+  Haptics::SetEnabled(vibrate());
+  SetSoundFx(soundFx());
+}
+
+int boosterCount(BoosterType type) { return Prefs::GetInt(kBoosterKeys[static_cast<int>(type)]); }
+
+void SetBoosterCount(BoosterType type, int count) {
+  Prefs::Set(kBoosterKeys[static_cast<int>(type)], count);
+  events().BoosterCountChanged.Raise(type);
+}
+
+void ChangeBoosterCount(BoosterType type, int amount) {
+  SetBoosterCount(type, SaturatingSum(boosterCount(type), amount));
+}
+
+std::string ShortMoney(double value) {
+  if (value < 0) return "0";
+  std::size_t unit = 0;
+  for (; value >= 1000 && unit + 1 < kUnits.size(); ++unit) value /= 1000;
+  std::string number = fmt::format("{:.1f}", std::round(value * 10) / 10);
+  if (number.ends_with(".0")) number.resize(number.size() - 2);
+  return number.append(kUnits[unit]);
+}
+
+}  // namespace tuppence::CurrentGame
