@@ -24,27 +24,35 @@ out float acrossStreaks;
 #endif
 
 const vec3 kUp = vec3(0.0, 0.0, -1.0);
-const vec3 kToLight = normalize(vec3(-0.55, 0.05, -0.83));
-// Leans towards the viewer, so that the walls of upright things catch a streak too.
-const vec3 kToHighlight = normalize(vec3(-0.46, -0.72, -0.52));
-const vec3 kShadowTint = vec3(0.46, 0.44, 0.68);
+const vec3 kToLight = normalize(vec3(-0.62, -0.1, -0.78));
+const float kFill = 0.75;
+// A spot on what is rounded, towards the upper left, and a streak down what is upright.
+const vec3 kSpot = normalize(vec3(-0.55, -0.1, -0.83));
+const vec3 kStreak = normalize(vec3(-0.5, -0.85, -0.15));
+const vec3 kCoolShadow = vec3(0.52, 0.5, 0.72);
+const float kDeepShadow = 0.7;
 const vec3 kRimTint = vec3(0.75, 0.82, 1.0);
-const float kFill = 0.55;
 
 // The key light wraps all the way round, and a fill light stands with the viewer.
 float Exposure(vec3 n) { return 0.5 + 0.5 * dot(n, kToLight) + kFill * dot(n, toViewer); }
 
+// In shadow a colour grows deeper, and a grey turns blue.
+vec3 ShadowOf(vec3 base) {
+  vec3 hue = base / max(max(base.r, base.g), max(base.b, 0.001));
+  float saturation = 1.0 - min(hue.r, min(hue.g, hue.b));
+  return base * mix(kCoolShadow, hue * kDeepShadow, min(saturation * 1.6, 0.85));
+}
+
 vec3 Shade(vec3 base, vec3 n) {
+  float gloss = finish.y;
+  float streak = smoothstep(0.72, 1.0, dot(n, kStreak)) * gloss;
   // 1 on a face that looks up, which therefore shows its own colour.
   float light = Exposure(n) / Exposure(kUp);
-  // Shadows deepen a colour rather than grey it.
-  vec3 shadow = base * mix(kShadowTint, base, 0.3);
-  vec3 lit = mix(shadow, base, clamp(light * 1.1 - 0.1, 0.0, 1.0));
+  vec3 lit = mix(ShadowOf(base), base, clamp(light + 0.5 * streak, 0.0, 1.0));
 
-  float gloss = finish.y;
-  float glint = smoothstep(0.6, 1.0, dot(n, kToHighlight));
+  float spot = smoothstep(0.84, 1.0, dot(n, kSpot)) * gloss;
   float rim = 1.0 - abs(dot(n, toViewer));
-  vec3 shine = vec3(glint * gloss + max(light - 1.0, 0.0) * 2.0) + kRimTint * (rim * rim * rim * gloss * 0.6);
+  vec3 shine = 1.3 * spot + 0.6 * streak + kRimTint * (0.5 * rim * rim * rim * gloss);
   return mix(base, mix(lit, vec3(1.0), min(shine, 1.0)), finish.x) + emission;
 }
 

@@ -3,8 +3,11 @@
 //   tuppence-atlas OUTPUT DENSITY SVG_FOLDER PNG_FOLDER NAME...
 //
 // OUTPUT.sprites is text: "width height levels density", and then for each sprite "name x y width height"
-// in pixels and its border "left top right bottom" in interface units. OUTPUT.rgba is every level's pixels,
-// the largest first, uncompressed so that loading costs no more than a copy.
+// in pixels and its border "left top right bottom" in interface units.
+//
+// OUTPUT.pixels is 32-bit words. Each level, the largest first, is its length in words and then its runs.
+// A run is a word with two counts, as many pixels as the upper half says, and stands for as many further
+// copies of its last pixel as the lower half says. That suits flat art, and unpacks as fast as a copy.
 #include <stb_image.h>
 
 #include <cstring>
@@ -49,9 +52,11 @@ void WritePage(const std::string& output, const std::string& density, std::vecto
          << entry.bitmap.height << ' ' << entry.border << '\n';
   }
 
-  std::ofstream pixels(output + ".rgba", std::ios::binary);
+  std::ofstream pixels(output + ".pixels", std::ios::binary);
   for (int level = 0; level < kLevels; ++level, page = Halve(page)) {
-    pixels.write(reinterpret_cast<const char*>(page.pixels.data()), std::ssize(page.pixels) * 4);
+    std::vector<std::uint32_t> words = EncodeRuns(page);
+    words.insert(words.begin(), static_cast<std::uint32_t>(words.size()));
+    pixels.write(reinterpret_cast<const char*>(words.data()), std::ssize(words) * 4);
   }
   if (!list.flush() || !pixels.flush()) throw std::runtime_error("cannot write " + output);
 }

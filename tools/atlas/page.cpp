@@ -1,6 +1,7 @@
 #include "page.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <functional>
 #include <stdexcept>
@@ -81,6 +82,24 @@ Bitmap Halve(const Bitmap& bitmap) {
     }
   }
   return half;
+}
+
+std::vector<std::uint32_t> EncodeRuns(const Bitmap& bitmap) {
+  constexpr std::uint32_t kMaxCount = 0xFFFF;
+  std::vector<std::uint32_t> words;
+  const auto end = bitmap.pixels.end();
+  for (auto next = bitmap.pixels.begin(); next != end;) {
+    const std::size_t counts = words.size();
+    words.emplace_back();
+    std::uint32_t stored = 0;
+    do {
+      words.push_back(std::bit_cast<std::uint32_t>(*next++));
+    } while (++stored < kMaxCount && next != end && *next != next[-1]);
+    std::uint32_t copies = 0;
+    for (; copies < kMaxCount && next != end && *next == next[-1]; ++next) ++copies;
+    words[counts] = stored << 16 | copies;
+  }
+  return words;
 }
 
 }  // namespace tuppence::atlas

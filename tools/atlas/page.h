@@ -35,4 +35,6 @@ Bitmap Pack(std::vector<Entry>& entries);
 
 Bitmap Halve(const Bitmap& bitmap);
 
+std::vector<std::uint32_t> EncodeRuns(const Bitmap& bitmap);
+
 }  // namespace tuppence::atlas

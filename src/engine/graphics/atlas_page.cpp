@@ -1,6 +1,8 @@
 #include "engine/graphics/atlas_page.h"
 
+#include <cstring>
 #include <fstream>
+#include <span>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -14,11 +16,36 @@ namespace {
 // On a screen that is smaller than this either way, the next level is already sharp.
 constexpr Vec2i kScreenForFullDetail{720, 1280};
 
+constexpr std::size_t kWordBytes = 4;
+
 std::size_t LevelBytes(Vec2i size, int firstLevel, int endLevel) {
   std::size_t bytes = 0;
   for (int level = firstLevel; level < endLevel; ++level)
-    bytes += 4ul * (size.x >> level) * (size.y >> level);
+    bytes += kWordBytes * (size.x >> level) * (size.y >> level);
   return bytes;
+}
+
+std::uint32_t ReadWord(std::istream& file) {
+  std::uint32_t word = 0;
+  file.read(reinterpret_cast<char*>(&word), kWordBytes);
+  return word;
+}
+
+// tools/atlas describes the format. Returns the part of `pixels` that is still to fill.
+std::span<std::uint8_t> ReadLevel(std::istream& file, std::span<std::uint8_t> pixels) {
+  for (std::int64_t wordsLeft = ReadWord(file); wordsLeft > 0;) {
+    const std::uint32_t counts = ReadWord(file);
+    const std::size_t stored = (counts >> 16) * kWordBytes;
+    const std::size_t end = stored + (counts & 0xFFFF) * kWordBytes;
+    if (stored == 0 || end > pixels.size()) break;
+    file.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(stored));
+    for (std::size_t at = stored; at < end; at += kWordBytes) {
+      std::memcpy(&pixels[at], &pixels[stored - kWordBytes], kWordBytes);
+    }
+    pixels = pixels.subspan(end);
+    wordsLeft -= 1 + (counts >> 16);
+  }
+  return pixels;
 }
 
 }  // namespace
@@ -58,10 +85,12 @@ void AtlasPage::LoadPixels(int firstLevel) {
   texture_.pixels.resize(LevelBytes(size_, firstLevel, levels_));
   ++texture_.version;
 
-  std::ifstream file(stem_.string() + ".rgba", std::ios::binary);
-  file.seekg(static_cast<std::streamoff>(LevelBytes(size_, 0, firstLevel)));
-  file.read(reinterpret_cast<char*>(texture_.pixels.data()), std::ssize(texture_.pixels));
-  if (!file) Log::Error("Cannot read {}.rgba", stem_.string());
+  std::ifstream file(stem_.string() + ".pixels", std::ios::binary);
+  for (int level = 0; level < firstLevel; ++level)
+    file.seekg(ReadWord(file) * std::streamoff(kWordBytes), std::ios::cur);
+  std::span<std::uint8_t> unfilled = texture_.pixels;
+  for (int level = firstLevel; level < levels_; ++level) unfilled = ReadLevel(file, unfilled);
+  if (!file || !unfilled.empty()) Log::Error("Cannot read {}.pixels", stem_.string());
 }
 
 }  // namespace tuppence

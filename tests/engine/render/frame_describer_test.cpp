@@ -1,0 +1,91 @@
+#include "engine/render/frame_describer.h"
+
+#include "engine/core/global.h"
+#include "engine/core/screen.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/particle_system.h"
+#include "support/engine_test.h"
+#include "support/test_meshes.h"
+
+namespace tuppence {
+namespace {
+
+using testing::ElementsAre;
+using Depths = std::vector<float>;
+
+class FrameDescriberTest : public EngineTest {
+ protected:
+  // For each draw, the z of its instances.
+  std::vector<Depths> DepthsOf(const std::vector<MeshDraw>& draws) const {
+    std::vector<Depths> all;
+    for (const MeshDraw& draw : draws) {
+      Depths& depths = all.emplace_back();
+      for (int i = 0; i < draw.instanceCount; ++i) {
+        depths.push_back(describer.list().instances[draw.firstInstance + i].rows[2].w);
+      }
+    }
+    return all;
+  }
+
+  Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+  std::shared_ptr<Mesh> square = SquareMesh();
+  FrameDescriber describer;
+};
+
+TEST_F(FrameDescriberTest, OpaqueCopiesOfAMeshShareADrawFromNearToFar) {
+  Place(SquareMesh(), {0, 0, 2});
+  Place(square, {0, 0, 3}, {.color = Rgb(0xFF0000)});
+  Place(square, {0, 0, 1}, {.shading = Material::Shading::Unlit});
+  Place(square, {0, 0, 4}).object().SetLocalScale({-1, 1, 1});
+  Place(square, {0, 0, 5}).hiddenParts = 1;
+  Place(square, {0, 0, 6}).object().SetActive(false);
+  Place(square, {0, 0, 7}).object().SetLocalScale(0);
+
+  describer.Describe();
+  EXPECT_THAT(DepthsOf(describer.list().opaque), ElementsAre(Depths{1, 3}, Depths{2}, Depths{4}));
+}
+
+TEST_F(FrameDescriberTest, SeeThroughPartsGoByOrderAndThenFromFarToNear) {
+  const Material faint{.color = kWhite.WithAlpha(0.5f)};
+  Place(square, {0, 0, 9}, faint).sortingOrder = 1;
+  Place(square, {0, 0, 1}, faint);
+  Place(square, {0, 0, 2}, {.shading = Material::Shading::Glass});
+  Place(square, {0, 0, 3}, faint);
+
+  describer.Describe();
+  EXPECT_THAT(describer.list().opaque, testing::IsEmpty());
+  EXPECT_THAT(DepthsOf(describer.list().seeThrough), ElementsAre(Depths{3}, Depths{2}, Depths{1, 9}));
+}
+
+TEST_F(FrameDescriberTest, NoticesEachVisibleChangeOnce) {
+  square->blendShapes = {Mesh::BlendShape(4, Vec3(1))};
+  MeshRenderer& renderer = Place(square, Vec3(0));
+  const Sprite star("fx/star");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"first frame", [] {}},
+      {"move",
+       [&] {
+         renderer.object().SetPosition({0.01f, 0, 0});
+       }},
+      {"colour", [&] { renderer.materials[0]->color.g = 0; }},
+      {"decal", [&] { renderer.materials[0]->decal = Sprite("emblem/star"); }},
+      {"other decal", [&] { renderer.materials[0]->decal = Sprite("emblem/moon"); }},
+      {"shape", [&] { renderer.SetBlendShapeWeight(0, 10); }},
+      {"weight", [&] { renderer.SetBlendShapeWeight(0, 20); }},
+      {"vertices", [&] { ++square->version; }},
+      {"background", [&] { camera.background = Share({}); }},
+      {"screen", [] { Global<Screen>().size *= 2; }},
+      {"particles",
+       [&] { renderer.object().Add<ParticleSystem>(ParticleSettings{.sprite = star, .burst = 1}).Play(); }},
+      {"pixels", [&] { ++star.texture()->version; }},
+      {"hide", [&] { renderer.SetEnabled(false); }}};
+
+  for (const auto& [name, change] : changes) {
+    change();
+    EXPECT_TRUE(describer.Describe()) << name;
+    EXPECT_FALSE(describer.Describe()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace tuppence

@@ -1,0 +1,112 @@
+#include "engine/host/gl/gl_renderer.h"
+
+#include "engine/core/global.h"
+#include "engine/core/screen.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/overlay.h"
+#include "engine/host/gl/offscreen_surface.h"
+#include "support/engine_test.h"
+#include "support/test_meshes.h"
+
+namespace tuppence {
+namespace {
+
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Color kGreen = Rgb(0x00FF00);
+constexpr Color kBlue = Rgb(0x0000FF);
+
+class GlRendererTest : public EngineTest {
+ protected:
+  GlRendererTest() { SetUpView(); }
+
+  static void SetUpView() {
+    Global<Screen>().size = {200, 200};
+    SceneObject::Create("Camera").Add<Camera>().background = Share({.color = kBlue});
+  }
+
+  // The colour that a fresh picture shows at a point of the world.
+  std::string Seen(float x, float y) {
+    const Picture picture = surface.Capture();
+    const Vec2i point = Camera::main->WorldToScreenPoint({x, y, 0});
+    const auto* pixel = &picture.pixels.at(4 * ((picture.size.y - 1 - point.y) * picture.size.x + point.x));
+    EXPECT_EQ(pixel[3], 255);
+    return ToHtmlColor(Rgb(pixel[0] << 16 | pixel[1] << 8 | pixel[2]));
+  }
+
+  OffscreenSurface surface;
+  std::shared_ptr<Mesh> square = SquareMesh();
+};
+
+TEST_F(GlRendererTest, FrontFacesShowTheirOwnColourInDepthOrder) {
+  Place(square, {-3, 3, 0}, {.color = Rgb(0xFFD93B)});
+  Place(square, {-3, 3, 1}, {.color = kRed});
+  Place(square, {-3, 3, 2}, {.color = kRed.WithAlpha(0.5f)});
+  Place(square, {3, 3, 0}, {.color = kRed.WithAlpha(0.2f)});
+  Place(square, {-3, -3, 0}, {.color = kGreen}).object().SetLocalScale({-1, 1, 1});
+  Place(square, {3, -3, 0}).object().SetRotation(Euler(0, 180, 0));
+
+  EXPECT_EQ(Seen(-3, 3), "#FFD93B");
+  EXPECT_EQ(Seen(3, 3), "#3300CC");
+  EXPECT_EQ(Seen(-3, -3), "#00FF00") << "mirrored";
+  EXPECT_EQ(Seen(3, -3), "#0000FF") << "from behind";
+}
+
+TEST_F(GlRendererTest, ADecalIsPrintedUprightAndOnlyOnce) {
+  for (Vertex& vertex : square->vertices) vertex.uv = vertex.uv * 2.f - 0.5f;
+  Place(square, Vec3(0), {.color = kRed, .decal = Sprite("emblem/triangle"), .decalColor = kGreen})
+      .object()
+      .SetLocalScale(5);
+
+  EXPECT_EQ(Seen(1.2f, -1.1f), "#00FF00");
+  EXPECT_EQ(Seen(1.2f, 1.1f), "#FF0000");
+  for (const Vec2 outside : {Vec2(4.8f, 0), Vec2(-4.8f, 0), Vec2(0, 4.8f), Vec2(0, -4.8f)}) {
+    EXPECT_EQ(Seen(outside.x, outside.y), "#FF0000");
+  }
+}
+
+TEST_F(GlRendererTest, FollowsBlendShapesAndChangedVertices) {
+  square->blendShapes = {Mesh::BlendShape(4, Vec3(6, 0, 0))};
+  Place(square, Vec3(0), {.color = kRed}).SetBlendShapeWeight(0, 50);
+  Place(square, {0, -3, 0}, {.color = kGreen});
+  EXPECT_EQ(Seen(0, 0), "#0000FF");
+  EXPECT_EQ(Seen(3, 0), "#FF0000");
+  EXPECT_EQ(Seen(0, -3), "#00FF00");
+
+  for (Vertex& vertex : square->vertices) vertex.position.y += 3;
+  ++square->version;
+  EXPECT_EQ(Seen(3, 3), "#FF0000");
+  EXPECT_EQ(Seen(0, 0), "#00FF00");
+}
+
+TEST_F(GlRendererTest, ServesANewEngineAndClipsItsWorldToTheColumn) {
+  Place(square, Vec3(0), {.color = kRed, .decal = Sprite("emblem/star"), .decalColor = kGreen});
+  EXPECT_EQ(Seen(0, 0), "#00FF00");
+
+  Relaunch();
+  SetUpView();
+  Global<Screen>().size = {400, 200};
+  Camera::main->columnAspect = 0.5f;
+  Place(SquareMesh(), Vec3(0), {.color = kRed}).object().SetLocalScale(20);
+  EXPECT_EQ(Seen(2.4f, 0), "#FF0000");
+  EXPECT_THAT(Seen(2.6f, 0), testing::MatchesRegex("#0000[89AB].")) << "the background, darkened";
+}
+
+TEST_F(GlRendererTest, SkipsAnUnchangedFrameUnlessAnOverlayIsOrWasOnIt) {
+  surface.Capture();
+  GlRenderer renderer;
+  EXPECT_TRUE(renderer.Render());
+  EXPECT_FALSE(renderer.Render());
+  EXPECT_TRUE(renderer.Render(Redraw::Always));
+
+  int overlays = 0;
+  Global<Overlay>().draw = [&] { ++overlays; };
+  EXPECT_TRUE(renderer.Render());
+  EXPECT_TRUE(renderer.Render());
+  Global<Overlay>().draw = nullptr;
+  EXPECT_TRUE(renderer.Render());
+  EXPECT_FALSE(renderer.Render());
+  EXPECT_EQ(overlays, 2);
+}
+
+}  // namespace
+}  // namespace tuppence
