@@ -8,6 +8,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rect_transform.h"
 
 namespace tuppence {
 
@@ -28,14 +30,19 @@ void Engine::Frame(double elapsed) {
   World& world = Global<World>();
   Time::Advance(elapsed);
   Input::BeginFrame();
+  DispatchPointer();
   world.RunStarts();
   RunFixedSteps();
   world.RunUpdates();
   ResumeRoutines();
   Tweens::Step();
   world.RunLateUpdates();
+  UpdateLayout();
   world.DestroyDoomed();
-  Scenes::ActivatePending();
+  if (Scenes::isLoading()) {
+    Scenes::ActivatePending();
+    UpdateLayout();  // so that the first picture of a scene shows it complete
+  }
   Prefs::Commit();
 }
 

@@ -18,6 +18,9 @@ class Component : public Object {
   // Enabled, on an object that is active in the hierarchy. Only then do Start and the updates run.
   bool isActive() const { return active_; }
 
+  // At once when added, for a component that the rest of a template builds on. Its fields are not wired yet.
+  virtual void OnAttach() {}
+  virtual void OnParentChanged() {}
   // Once, when the template or scene that holds the component is complete, whether it is active or not.
   virtual void Awake() {}
   // After Awake, each time the component becomes active.

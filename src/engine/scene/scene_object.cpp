@@ -42,6 +42,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     SetPosition(oldPosition).SetRotation(oldRotation);
     if (parentScale.x * parentScale.y * parentScale.z != 0) SetLocalScale(oldScale / parentScale);
   }
+  for (const auto& component : components_) component->OnParentChanged();
   RefreshActive();
 }
 
@@ -80,6 +81,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, Hooks hooks) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.object_ = this;
   attached.RefreshActive();
+  attached.OnAttach();
   Global<World>().Enrol(attached, hooks);
 }
 

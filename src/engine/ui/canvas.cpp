@@ -1,0 +1,72 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/global.h"
+#include "engine/core/screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace tuppence {
+namespace {
+
+struct Canvases {
+  std::uint64_t births = 0;
+  std::vector<Canvas*> sorted;
+};
+
+Vec2 ScreenSize() { return glm::max(Vec2(Global<Screen>().size), Vec2(1)); }
+
+}  // namespace
+
+Canvas::Canvas(int sortingOrder, Space space)
+    : sortingOrder(sortingOrder), space(space), birth_(Global<Canvases>().births++) {}
+
+std::span<Canvas* const> Canvas::Sorted(Space space) {
+  std::vector<Canvas*>& sorted = Global<Canvases>().sorted;
+  sorted.clear();
+  ForEach([&](Canvas& canvas) {
+    if (canvas.space == space && canvas.isActive()) sorted.push_back(&canvas);
+  });
+  std::ranges::sort(sorted, {},
+                    [](const Canvas* canvas) { return std::pair(canvas->sortingOrder, canvas->birth_); });
+  return sorted;
+}
+
+void Canvas::FitScreen() {
+  if (space == Space::Screen) RectTransform::Of(object()).SetSizeDelta(ScreenSize() / pixelsPerUnit());
+}
+
+float Canvas::pixelsPerUnit() const {
+  if (camera) return ScreenSize().y / (2 * camera->halfHeight());
+  const Vec2 fit = ScreenSize() / referenceSize;
+  return std::min(fit.x, fit.y);
+}
+
+Vec2 Canvas::viewCenter() const { return camera ? Vec2(camera->object().position()) : Vec2(0); }
+
+Vec2 Canvas::CanvasToScreen(Vec2 point) const {
+  return (point - viewCenter()) * pixelsPerUnit() + ScreenSize() / 2.f;
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screenPoint) const {
+  return (screenPoint - ScreenSize() / 2.f) / pixelsPerUnit() + viewCenter();
+}
+
+Vec2 Canvas::WorldToCanvas(Vec3 world) const {
+  return ScreenToCanvas(Camera::main->WorldToScreenPoint(world));
+}
+
+Vec3 Canvas::CanvasToWorld(Vec2 point) const {
+  return Camera::main->ScreenToWorldPoint(CanvasToScreen(point));
+}
+
+Camera& AddInterfaceCamera(SceneObject& object) {
+  auto& camera = object.Add<Camera>(Camera::Role::Other);
+  camera.orthographicSize = kReferenceSize.y / 2;
+  camera.columnAspect = kReferenceSize.x / kReferenceSize.y;
+  return camera;
+}
+
+}  // namespace tuppence

@@ -1,0 +1,69 @@
+#include "engine/ui/glyph_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/global.h"
+#include "engine/core/time.h"
+
+namespace tuppence {
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kMargin = 1;  // of clear pixels round each glyph, so that its edge filters smoothly
+constexpr float kStepsPerPixel = 8;
+
+std::uint64_t ToSteps(float pixels) { return std::lround(pixels * kStepsPerPixel); }
+float ToPixels(std::uint64_t steps) { return static_cast<float>(steps) / kStepsPerPixel; }
+
+}  // namespace
+
+const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float sizePixels, float growPixels) {
+  // Not within a frame, whose earlier quads still point at the pages.
+  const bool newFrame = std::exchange(lastUsed_, Time::realTime()) != Time::realTime();
+  if (newFrame && pages_.size() > kMaxPages) {
+    pages_.clear();
+    glyphs_.clear();
+  }
+
+  const std::uint64_t size = ToSteps(sizePixels);
+  const std::uint64_t grow = ToSteps(growPixels);
+  const std::uint64_t key = std::uint64_t{character} << 32 | size << 16 | grow;
+  if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+  return glyphs_[key] = Pack(Global<Font>().Rasterise(character, ToPixels(size), ToPixels(grow)));
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Pack(const Font::Bitmap& bitmap) {
+  const Vec2i size = bitmap.size + 2 * kMargin;
+  if (bitmap.coverage.empty() || std::max(size.x, size.y) > kPageSize) return {};
+
+  const Vec2i corner = Reserve(size);
+  Texture& page = pages_.back();
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    std::copy_n(bitmap.coverage.begin() + y * bitmap.size.x, bitmap.size.x,
+                page.pixels.begin() + (corner.y + kMargin + y) * kPageSize + corner.x + kMargin);
+  }
+  ++page.version;
+
+  const Vec2 bottomLeft = bitmap.topLeft - Vec2i(0, bitmap.size.y) - kMargin;
+  return {.texture = page,
+          .uv = {Vec2(corner) / float{kPageSize}, Vec2(corner + size) / float{kPageSize}},
+          .pixels = {bottomLeft, bottomLeft + Vec2(size)}};
+}
+
+// Fills the last page row by row.
+Vec2i GlyphAtlas::Reserve(Vec2i size) {
+  if (cursor_.x + size.x > kPageSize) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
+  if (pages_.empty() || cursor_.y + size.y > kPageSize) {
+    Texture& page = pages_.emplace_back();
+    page.format = Texture::Format::Coverage;
+    page.size = Vec2i(kPageSize);
+    page.pixels.resize(std::size_t{kPageSize} * kPageSize);
+    cursor_ = Vec2i(0);
+    rowHeight_ = 0;
+  }
+  rowHeight_ = std::max(rowHeight_, size.y);
+  return std::exchange(cursor_, cursor_ + Vec2i(size.x, 0));
+}
+
+}  // namespace tuppence

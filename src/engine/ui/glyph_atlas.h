@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/core/handle.h"
+#include "engine/graphics/texture.h"
+#include "engine/ui/font.h"
+
+namespace tuppence {
+
+// The glyphs drawn so far, packed into textures; reach it as Global<GlyphAtlas>(). Once it has outgrown
+// `kMaxPages`, as it does while a window is being resized, it starts afresh with the next frame.
+class GlyphAtlas {
+ public:
+  static constexpr std::size_t kMaxPages = 4;
+  static constexpr float kMaxSizePixels = 400;
+
+  struct Glyph {
+    Handle<Texture> texture;
+    Rect uv;
+    Rect pixels;  // from the pen, with y up; empty for a blank
+  };
+
+  const Glyph& Find(char32_t character, float sizePixels, float growPixels);
+
+  std::size_t pageCount() const { return pages_.size(); }
+
+ private:
+  Glyph Pack(const Font::Bitmap& bitmap);
+  Vec2i Reserve(Vec2i size);
+
+  std::deque<Texture> pages_;
+  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  Vec2i cursor_{0};
+  int rowHeight_ = 0;
+  double lastUsed_ = -1;
+};
+
+}  // namespace tuppence
