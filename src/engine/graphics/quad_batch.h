@@ -17,6 +17,7 @@ struct Quad {
   Color color;
   Handle<Texture> texture;  // absent: plain colour
   bool additive = false;
+  bool grey = false;  // drained of its colours
   bool operator==(const Quad&) const = default;
 };
 

@@ -60,7 +60,9 @@ bool FrameDescriber::Describe() {
     DescribeCamera(*camera, list_);
     batcher_.Batch(list_);
     DescribeParticles(camera->object().rotation(), list_.particles);
+    DrawWorldCanvases(list_.worldCanvases);
   }
+  DrawScreenCanvases(list_.screenCanvases);
   NoteTextureVersions(list_);
   return list_ != previous_;
 }

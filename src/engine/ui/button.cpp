@@ -27,7 +27,8 @@ float Button::depth() const {
 void Button::Prepare(Painter& painter) const {
   Control::Prepare(painter);
   const float sunk = sinks ? depth() : 0;
-  if (sunk != 0) painter.Distort(rectTransform().rect().center(), 1 - kSunkShrink * sunk, {0, -kSunkDrop * sunk});
+  if (sunk != 0)
+    painter.Distort(rectTransform().rect().center(), 1 - kSunkShrink * sunk, {0, -kSunkDrop * sunk});
 }
 
 }  // namespace tuppence

@@ -5,7 +5,8 @@
 
 namespace tuppence {
 
-// Sinks, with everything on it, while it is held. Only the picture moves, so the object is free to be tweened.
+// Sinks, with everything on it, while it is held. Only the picture moves, so the object is free to be
+// tweened.
 class Button : public Control {
  public:
   void Prepare(Painter& painter) const override;

@@ -89,7 +89,8 @@ int GridLayoutGroup::CellsPerLine(int count) const {
     return static_cast<int>(fitting);
   }
   const int fixed = std::max(constraintCount, 1);
-  const bool fixesLineLength = (constraint == Constraint::FixedColumnCount) == (startAxis == Axis::Horizontal);
+  const bool fixesLineLength =
+      (constraint == Constraint::FixedColumnCount) == (startAxis == Axis::Horizontal);
   return fixesLineLength ? fixed : DivideRoundingUp(count, fixed);
 }
 

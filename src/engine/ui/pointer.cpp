@@ -100,7 +100,8 @@ class Press {
 
 SceneObject* FindPressTarget(Vec2 screenPoint) {
   for (const Canvas* canvas : Canvas::Sorted(Canvas::Space::Screen) | std::views::reverse) {
-    if (SceneObject* target = FindTargetIn(canvas->object(), canvas->ScreenToCanvas(screenPoint))) return target;
+    if (SceneObject* target = FindTargetIn(canvas->object(), canvas->ScreenToCanvas(screenPoint)))
+      return target;
   }
   return nullptr;
 }

@@ -9,7 +9,8 @@ namespace tuppence {
 
 class SceneObject;
 
-// The frontmost object of the screen canvases that catches a press at that screen point; null lets it through.
+// The frontmost object of the screen canvases that catches a press at that screen point; null lets it
+// through.
 SceneObject* FindPressTarget(Vec2 screenPoint);
 
 struct ReachableControl {

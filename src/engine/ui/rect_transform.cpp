@@ -66,7 +66,9 @@ bool RectTransform::Covers(Vec2 canvasPoint) const {
 bool RectTransform::TakeSlot(Vec2 topLeft, Vec2 size) {
   const Vec4 slot{topLeft, size};
   if (std::exchange(slot_, slot) == slot) return false;
-  SetAnchor(Anchor::kTopLeft).SetSizeDelta(size).SetAnchoredPosition(topLeft + size * (pivot_ - Anchor::kTopLeft));
+  SetAnchor(Anchor::kTopLeft)
+      .SetSizeDelta(size)
+      .SetAnchoredPosition(topLeft + size * (pivot_ - Anchor::kTopLeft));
   return true;
 }
 

@@ -63,7 +63,8 @@ void ScrollView::Update() {
   if (!content || seconds <= 0) return;
   const float now = offset();
   if (held_) {
-    velocity_ = glm::mix((now - std::exchange(lastOffset_, now)) / seconds, velocity_, Remaining(kVelocityMemory));
+    velocity_ =
+        glm::mix((now - std::exchange(lastOffset_, now)) / seconds, velocity_, Remaining(kVelocityMemory));
     return;
   }
 

@@ -25,8 +25,9 @@ class Typesetter {
     if (placed.letter.bold) grow += kBoldGrowth;
     const auto& glyph = Global<GlyphAtlas>().Find(placed.letter.character, emPixels_, grow * emPixels_);
     const Vec2 pen = glm::round((placed.pen - origin_) / pixel_) - Vec2(0, drop * emPixels_);
-    painter_.AddRect({origin_ + (pen + glyph.pixels.min) * pixel_, origin_ + (pen + glyph.pixels.max) * pixel_},
-                     glyph.uv, color, glyph.texture);
+    painter_.AddRect(
+        {origin_ + (pen + glyph.pixels.min) * pixel_, origin_ + (pen + glyph.pixels.max) * pixel_}, glyph.uv,
+        color, glyph.texture);
   }
 
  private:

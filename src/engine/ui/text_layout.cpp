@@ -45,7 +45,9 @@ class Paragraphs {
     lines.push_back({first, letters.size()});
   }
 
-  float PenAt(Line line, std::size_t letter) const { return margin_ + offsets_[letter] - offsets_[line.first]; }
+  float PenAt(Line line, std::size_t letter) const {
+    return margin_ + offsets_[letter] - offsets_[line.first];
+  }
   float Width(Line line) const { return PenAt(line, line.end) + margin_; }
 
   Vec2 extent() const {
@@ -88,7 +90,8 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Rect area) 
   for (const Paragraphs::Line line : paragraphs.lines) {
     const float left = area.min.x + (area.size().x - paragraphs.Width(line) * size) * style.alignment.x;
     const auto pen = [&](std::size_t i) { return Vec2(left + paragraphs.PenAt(line, i) * size, baseline); };
-    for (std::size_t i = line.first; i < line.end; ++i) layout.letters.push_back({paragraphs.letters[i], pen(i)});
+    for (std::size_t i = line.first; i < line.end; ++i)
+      layout.letters.push_back({paragraphs.letters[i], pen(i)});
     layout.end = pen(line.end);
     baseline -= kLineHeight * size;
   }

@@ -14,8 +14,8 @@ Tween Field(Object& owner, T& field, T to, float seconds) {
   });
 }
 
-Tween Property(RectTransform& rect, Vec2 (RectTransform::*get)() const, RectTransform& (RectTransform::*set)(Vec2),
-               Vec2 to, float seconds) {
+Tween Property(RectTransform& rect, Vec2 (RectTransform::*get)() const,
+               RectTransform& (RectTransform::*set)(Vec2), Vec2 to, float seconds) {
   return Start(rect, seconds, [&rect, get, set, to]() -> Apply {
     return [&rect, set, from = (rect.*get)(), to](float t) { (rect.*set)(glm::mix(from, to, t)); };
   });
@@ -23,12 +23,19 @@ Tween Property(RectTransform& rect, Vec2 (RectTransform::*get)() const, RectTran
 
 }  // namespace
 
-Tween Fade(Graphic& graphic, float alpha, float seconds) { return Field(graphic, graphic.color.a, alpha, seconds); }
-Tween Fade(CanvasGroup& group, float alpha, float seconds) { return Field(group, group.alpha, alpha, seconds); }
-Tween Tint(Graphic& graphic, Color color, float seconds) { return Field(graphic, graphic.color, color, seconds); }
+Tween Fade(Graphic& graphic, float alpha, float seconds) {
+  return Field(graphic, graphic.color.a, alpha, seconds);
+}
+Tween Fade(CanvasGroup& group, float alpha, float seconds) {
+  return Field(group, group.alpha, alpha, seconds);
+}
+Tween Tint(Graphic& graphic, Color color, float seconds) {
+  return Field(graphic, graphic.color, color, seconds);
+}
 
 Tween AnchoredMove(RectTransform& rect, Vec2 position, float seconds) {
-  return Property(rect, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
+  return Property(rect, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition, position,
+                  seconds);
 }
 
 Tween Resize(RectTransform& rect, Vec2 sizeDelta, float seconds) {

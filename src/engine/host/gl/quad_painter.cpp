@@ -26,14 +26,17 @@ QuadPainter::QuadPainter(GpuTextures& textures) : textures_(textures) {
 
 void QuadPainter::Paint(const QuadBatch& batch, const Mat4& projection) {
   const Texture* texture = nullptr;
+  bool grey = false;
   for (const Quad& quad : batch) {
     if (quad.color.a <= 0) continue;
-    if (quad.texture.get() != texture) Flush(std::exchange(texture, quad.texture.get()), projection);
+    if (quad.texture.get() != texture || quad.grey != grey) {
+      Flush(std::exchange(texture, quad.texture.get()), projection, std::exchange(grey, quad.grey));
+    }
     const Vec4 color = Premultiplied(quad.color, quad.additive);
     const auto corner = [&](int i) { return Corner{quad.corners[i], quad.uvs[i], color}; };
     Add({corner(0), corner(1), corner(2), corner(3)});
   }
-  Flush(texture, projection);
+  Flush(texture, projection, grey);
 }
 
 void QuadPainter::PaintBackground(const DrawList& list) {
@@ -60,9 +63,9 @@ void QuadPainter::Add(const std::array<Corner, 4>& corners) {
   for (const int i : {0, 1, 2, 0, 2, 3}) corners_.push_back(corners[i]);
 }
 
-void QuadPainter::Flush(const Texture* texture, const Mat4& projection) {
+void QuadPainter::Flush(const Texture* texture, const Mat4& projection, bool grey) {
   if (corners_.empty()) return;
-  ShaderProgram& program = texture ? textured_ : plain_;
+  ShaderProgram& program = !texture ? plain_ : grey ? grey_ : textured_;
   program.Use();
   program.Set("projection", projection);
   if (texture) textures_.Get(*texture).Bind();

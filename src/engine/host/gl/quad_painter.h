@@ -27,11 +27,12 @@ class QuadPainter {
   };
 
   void Add(const std::array<Corner, 4>& corners);
-  void Flush(const Texture* texture, const Mat4& projection);
+  void Flush(const Texture* texture, const Mat4& projection, bool grey = false);
 
   GpuTextures& textures_;
   ShaderProgram plain_{"quad", "PLAIN"};
   ShaderProgram textured_{"quad", "TEXTURED"};
+  ShaderProgram grey_{"quad", "GREY"};
   GlVertexArray vertexArray_;
   GlBuffer buffer_;
   std::vector<Corner> corners_;
