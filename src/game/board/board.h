@@ -1,0 +1,167 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/board/board_host.h"
+#include "game/board/buffer_board.h"
+#include "game/board/coin_box.h"
+#include "game/board/tabletop.h"
+#include "toolkit/utilities/singleton_component.h"
+
+namespace tuppence {
+
+// A level in play. The class is one, but each group of operations below has a source file of its own.
+class Board : public SingletonComponent<Board, Tabletop> {
+ public:
+  enum class Outcome { Playing, Won, Lost };
+
+  // Set-up (board.cpp). The host lives as long as the scene.
+  void Init(const LevelData& level, BoardHost& host);
+  bool CheckIfLivesLeft();
+  void EnableUserInteraction() { userInteractionEnabled = true; }
+  // Nothing is under way that could still change the position or the outcome.
+  bool isSettled() const;
+
+  // Taps (board_taps.cpp)
+  void Update() override;
+  Cell* GetClickedCell() const;
+  // Highest first.
+  Coins GetClickedCoinGroup() const;
+  void OnCoinClicked(Cell& selectedCell);
+
+  // Travel (board_collection.cpp, board_travel.cpp)
+  Routine SendCoinsToBufferBoard(Handle<Cell> selectedCell);
+  Routine SendCoinsToObjectiveBoard(Handle<Cell> selectedCell, bool isDoubleHolder);
+  // Every holder has a coin. Unless `justCheck`, the holders show it.
+  bool CheckIfAllBufferCellsAreFull(bool justCheck);
+
+  // Boxes (board_objectives.cpp)
+  Routine MoveFromBufferToObjectiveBoard();
+  Routine NextObjective(bool isExtraHolderCompleted);
+
+  // Win and loss (board_outcome.cpp)
+  Outcome outcome() const { return outcome_; }
+  CoinType lossReason() const { return lossReason_; }
+  bool CheckIfMovesPossible();
+  bool CheckIfTrashIsFull() const;
+  void LevelFailed(CoinType reason);
+  void NextLevel();
+  // Keep playing: puts back the coins that fell into the bin or were blown up, and takes taps again.
+  void ResumeAfterLoss();
+
+  // What a move does to the obstacles, and keep playing's repairs (obstacles/board_obstacles.cpp)
+  void HitFrozenCells(const Cell& excludedCell);
+  void DecrementTNTFuses(const Cell& excludedCell);
+  void ShutterToggle();
+  Routine BreakWithHammerCoroutine(Handle<Cell> selectedCell);
+  void BreakRemainingIce();
+  void RemoveRemainingShutter();
+
+  // Glass (obstacles/board_glass.cpp)
+  void UpdateGlassPanels(Cell& selectedCell, const std::vector<Handle<Coin>>& actualCoins);
+  void SetGlassPanelsAlpha(float value);
+  void SetGlassPanelsDefaultAlpha();
+
+  // Boosters (board_boosters.cpp, board_coin_picker.cpp)
+  void UseBoosterExtraBuffer();
+  void UseBoosterDoubleHolder();
+  // Lists in `coinsToScale` what the picker may take, and dims the rest.
+  void ArmCoinPicker();
+  void DisarmCoinPicker();
+  // Ends the picker's pulse.
+  void ResetCoins();
+
+  // Wired by the scene.
+  Handle<BufferBoard> bufferBoard;
+  Handle<SceneObject> objectiveBoardBGRect;  // the boxes' parent; a box at local x 0 is centred on screen
+  Template coinBoxPrefab;                    // CoinBox
+  Template confetti;
+
+  // The main box and the one that waits, or serves as the second box; and the piles that list their coins.
+  Handle<CoinBox> coinBox;
+  Handle<CoinBox> coinBoxNext;
+  Handle<Cell> objectiveCell;
+  Handle<Cell> objectiveCellExtra;
+  std::vector<CoinColor> objectiveColors;  // still to serve
+
+  bool isHardLevel = false;
+  bool userInteractionEnabled = false;
+  int coinsAreBeingSent = 0;  // runs on their way into a box
+  bool nextObjectiveLoading = false;
+  bool boosterDoubleHolderActivated = false;
+  bool boosterCoinPickerActivated = false;
+  std::vector<Handle<Coin>> coinsToScale;
+  std::vector<Handle<SceneObject>> itemsToScale;
+
+ private:
+  // One run on its way.
+  struct Send {
+    Handle<Cell> source;
+    Handle<Cell> boxCell;  // absent when the run goes to the holders
+    Handle<CoinBox> box;
+    std::vector<Handle<Coin>> actualCoins;  // those that really leave, top first
+    Handle<Coin> hiddenCoin;                // what their leaving uncovers
+    bool emptiesPile = false;
+  };
+
+  // Starts a routine that the board has to see through before it is settled.
+  void Run(Routine routine);
+  void OnHammersPlaced(int runCount) override;
+  Cell& CreateObjectiveCell();
+
+  bool IsHeldBackByFullHolders(const Cell& cell);
+  void SpeedUpOnQuickTaps();
+  static bool RefusedByPile(Coin& top);
+  static bool RefusedByIce(Coin& top);
+  bool RefusedByPartner(Coin& top);
+  void MakeMove(Cell& cell);
+  Routine DisableUserInteractionForASec();
+
+  void SendTopRun(Cell& cell, bool toMainBox);
+  Send BeginSend(Cell& source);
+  void AimAtBox(Send& send, bool isDoubleHolder) const;
+  void Collect(Send& send, const Coins& run, bool throughGlass);
+  void MoveToHolderOrBin(Coin& coin);
+  void LeaveBoard(Coin& coin, Cell& source);
+  void SendConnectedCoins(Coin& coin);
+  Routine FlyIntoBox(Send send);
+  Routine Fly(Send send);
+  void HandOver(const Send& send);
+  void EndSend(const Send& send);
+  static Routine RevealHiddenCoinsUnder(Handle<Coin> coin);
+  static Routine BreakGlassPanel(Handle<GlassPanel> panel);
+
+  bool IsObjective(std::size_t place, CoinColor color) const;
+  bool MainBoxTakes(CoinColor color) const;
+  bool SecondBoxTakes(CoinColor color) const;
+  CoinBox& CreateBox(CoinColor color, float x);
+  void CloseFullBox();
+  Routine ReplaceBox(Handle<CoinBox> completed);
+  Routine CenterMainBox();
+  void EndDoubleHolder();
+
+  void TestForLoss();
+  Routine LevelFailedCR();
+  Routine WinAfterLastBox();
+  Routine OpenResultPopupDelayed();
+  void EndPlay(Outcome outcome);
+
+  Routine SlideInSecondBox();
+  void ListForPicker(Coin& coin);
+  void PulsePickable();
+  void PickClickedRun(Cell& cell);
+
+  BoardHost* host_ = nullptr;
+  Outcome outcome_ = Outcome::Playing;
+  CoinType lossReason_ = CoinType::Normal;
+  CoinType remainingPileType_ = CoinType::Normal;
+  bool shutterOn_ = true;
+  float leftEdgePos_ = 0;
+  int sendsUnderWay_ = 0;
+  std::vector<Handle<Cell>> awaitedBoxes_;  // one entry for each run that is flying into a box
+  std::optional<double> lastClickedTime_;
+  std::vector<RoutineHandle> activities_;
+};
+
+}  // namespace tuppence

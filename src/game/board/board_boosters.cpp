@@ -1,0 +1,37 @@
+#include "engine/tween/motion.h"
+#include "game/board/board.h"
+
+namespace tuppence {
+namespace {
+
+constexpr float kHolderGrowDuration = 0.5f;
+constexpr float kSideBySideX = 2;
+constexpr float kSideBySideDuration = 0.75f;
+
+}  // namespace
+
+void Board::UseBoosterExtraBuffer() {
+  SceneObject& holder = bufferBoard->CreateHolder().object();
+  holder.SetLocalScale(0);
+  Run(WaitFor(Tweens::Scale(holder, 1, kHolderGrowDuration).SetEase(Ease::OutBack)));
+  bufferBoard->MakeRoom();
+  CheckIfAllBufferCellsAreFull(false);
+}
+
+void Board::UseBoosterDoubleHolder() {
+  if (!coinBoxNext) return;
+  boosterDoubleHolderActivated = true;
+  host_->SetDoubleHolderAvailable(false);
+  Run(SlideInSecondBox());
+}
+
+Routine Board::SlideInSecondBox() {
+  userInteractionEnabled = false;
+  Tweens::LocalMoveX(coinBox->object(), kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
+  Tweens::LocalMoveX(coinBoxNext->object(), -kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
+  co_await WaitForSeconds(kSideBySideDuration);
+  Run(MoveFromBufferToObjectiveBoard());
+  userInteractionEnabled = outcome_ == Outcome::Playing;
+}
+
+}  // namespace tuppence

@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/tween/motion.h"
+#include "game/board/board.h"
+#include "game/board/landing.h"
+#include "game/board/obstacles/glass_queries.h"
+#include "game/board/obstacles/tnt.h"
+#include "game/board/runs.h"
+#include "game/foundation/current_game.h"
+#include "game/foundation/game_config.h"
+#include "game/foundation/mosk_analytics.h"
+#include "game/foundation/mosk_remote_config.h"
+#include "game/foundation/sounds.h"
+
+namespace tuppence {
+namespace {
+
+constexpr float kPulseScale = 1.1f;
+constexpr float kPulseSwell = 0.1f;
+constexpr float kPulseRate = 5;  // radians a second
+constexpr float kDropDelayPerCoin = 0.1f;
+
+bool IsOpenToPicker(const Coin& coin) {
+  return coin.type != CoinType::Hidden && coin.type != CoinType::Ice && !coin.isShutterOn;
+}
+
+bool IsFreeTop(const Coin& coin) { return &coin == coin.ownerCell->topCoin() && !IsAnyGlassPanelOnTop(coin); }
+
+template <class T>
+bool Lists(const std::vector<Handle<T>>& list, const T& item) {
+  return std::ranges::count(list, item.id(), &Handle<T>::id) > 0;
+}
+
+// The coins above the picked ones drop into the gap, as far up as the next panel, which holds its own.
+Routine CloseGap(Handle<Cell> cell, int pickedTop, int pickedCount) {
+  const auto panels = GlassPanelsOnTop(*cell, pickedTop);
+  Tween drop;
+  for (const Handle<Coin> coin : cell->coins) {
+    if (coin->index <= pickedTop || (!panels.empty() && coin->index >= panels.front()->index)) continue;
+    coin->index -= pickedCount;
+    if (coin->inBin) continue;
+    drop = Tweens::LocalMoveZ(coin->object(), PileDepth(coin->index), kCoinAnimDuration)
+               .SetEase(Ease::InSine)
+               .SetDelay(kDropDelayPerCoin * static_cast<float>(pickedCount));
+  }
+  co_await WaitFor(drop);
+}
+
+}  // namespace
+
+void Board::ArmCoinPicker() {
+  boosterCoinPickerActivated = true;
+  SetGlassPanelsAlpha(gameConfig().glassPanelAlphaBooster);
+  coinsToScale.clear();
+  itemsToScale.clear();
+  const Coins coins = CoinsOnBoard();
+  for (Coin* coin : coins) ListForPicker(*coin);
+  for (Coin* coin : coins) coin->SetDimmed(!Lists(coinsToScale, *coin));
+}
+
+// The picker is for what a plain tap cannot reach.
+void Board::ListForPicker(Coin& coin) {
+  const bool wanted =
+      IsObjective(0, coin.color) || (boosterDoubleHolderActivated && IsObjective(1, coin.color));
+  if (!wanted || !IsOpenToPicker(coin)) return;
+
+  if (coin.connectionIndex != 0 && !IsFreeTop(coin)) {
+    const Coin* partner = RopePartnerOf(coin);
+    if (!partner || !IsFreeTop(*partner)) return;
+    for (Coin* member : GetGroupOfCoin(coin)) coinsToScale.emplace_back(member);
+  } else if (IsCoinGroupInBetween(coin) && !CoinBelongsToConnectedGroup(coin)) {
+    coinsToScale.emplace_back(coin);
+    if (coin.tnt && !Lists(itemsToScale, coin.tnt->object())) itemsToScale.emplace_back(coin.tnt->object());
+  }
+}
+
+void Board::DisarmCoinPicker() {
+  boosterCoinPickerActivated = false;
+  SetGlassPanelsDefaultAlpha();
+  coinsToScale.clear();
+  for (Coin* coin : object().GetAllInChildren<Coin>()) coin->SetDimmed(false);
+}
+
+void Board::PulsePickable() {
+  const Vec3 scale{Vec2(kPulseScale + kPulseSwell * static_cast<float>(std::sin(Time::time() * kPulseRate))),
+                   1};
+  for (const Handle<Coin> coin : coinsToScale) {
+    if (coin) coin->object().SetLocalScale(scale);
+  }
+  for (const Handle<SceneObject> item : itemsToScale) {
+    if (item) item->SetLocalScale(scale);
+  }
+}
+
+void Board::ResetCoins() {
+  for (Coin* coin : object().GetAllInChildren<Coin>())
+    coin->object().SetLocalScale(coin->onBoard ? 1 : kLandedScale);
+  for (const Handle<SceneObject> item : std::exchange(itemsToScale, {})) {
+    if (item) item->SetLocalScale(1);
+  }
+}
+
+void Board::PickClickedRun(Cell& cell) {
+  const Coins run = GetClickedCoinGroup();
+  if (run.empty() || !Lists(coinsToScale, *run.front())) return;
+  // A box may have filled up since the picker was armed.
+  const bool toMainBox = MainBoxTakes(run.front()->color);
+  if (!toMainBox && !SecondBoxTakes(run.front()->color)) return;
+
+  Sounds::Play(SoundType::Reveal);
+  CurrentGame::ChangeBoosterCount(BoosterType::CoinPicker, -1);
+  MoskAnalytics::BoosterUsed("coin_picker", "booster", "button_coin_picker",
+                             MoskRemoteConfig::boosterCoinPickerPrice());
+  DisarmCoinPicker();
+  host_->ResetBoosterButtons();
+  ResetCoins();
+
+  const int pickedTop = run.front()->index;
+  Send send = BeginSend(cell);
+  AimAtBox(send, !toMainBox);
+  Collect(send, run, /*throughGlass=*/true);
+  Run(CloseGap(cell, pickedTop, static_cast<int>(send.actualCoins.size())));
+  Run(FlyIntoBox(std::move(send)));
+}
+
+}  // namespace tuppence

@@ -1,0 +1,139 @@
+#include <algorithm>
+
+#include "engine/audio/haptics.h"
+#include "engine/tween/motion.h"
+#include "game/board/board.h"
+#include "game/foundation/sounds.h"
+
+namespace tuppence {
+namespace {
+
+constexpr float kLidDuration = 0.2f;
+constexpr float kThudDepth = 0.3f;
+constexpr float kThudDuration = 0.05f;
+constexpr float kSlideDuration = 0.4f;
+constexpr float kEntryX = -20;
+constexpr float kExitX = 10;
+// The second box leaves over the top of the main one.
+constexpr float kPassingZ = -1;
+constexpr float kPassingRiseDuration = 0.1f;
+constexpr float kDisposalDelay = 3;
+
+Routine CloseLid(Handle<CoinBox> box) {
+  Tweens::LocalMove(*box->lid, Vec3(0), kLidDuration).SetEase(Ease::Linear);
+  co_await WaitForSeconds(kLidDuration);
+  Sounds::Play(SoundType::CloseLid);
+  Tweens::LocalMoveZ(box->object(), box->object().localPosition().z + kThudDepth, kThudDuration)
+      .SetEase(Ease::Linear)
+      .SetLoops(2, LoopType::Yoyo);
+  co_await WaitForSeconds(2 * kThudDuration);
+}
+
+}  // namespace
+
+bool Board::IsObjective(std::size_t place, CoinColor color) const {
+  return place < objectiveColors.size() && objectiveColors[place] == color;
+}
+
+bool Board::MainBoxTakes(CoinColor color) const { return IsObjective(0, color) && !objectiveCell->isFull(); }
+
+// While the main box is leaving, the list of colours has moved on but the second box has not.
+bool Board::SecondBoxTakes(CoinColor color) const {
+  return boosterDoubleHolderActivated && IsObjective(1, color) && coinBoxNext &&
+         coinBoxNext->color() == color && !objectiveCellExtra->isFull();
+}
+
+CoinBox& Board::CreateBox(CoinColor color, float x) {
+  CoinBox& box = Instantiate<CoinBox>(coinBoxPrefab, &*objectiveBoardBGRect);
+  box.SetColor(color);
+  box.object().SetLocalPosition({x, 0, 0});
+  return box;
+}
+
+// By index throughout: a booster may add a holder while a send is awaited.
+Routine Board::MoveFromBufferToObjectiveBoard() {
+  const auto& holders = bufferBoard->cells;
+  for (std::size_t i = 0; i < holders.size(); ++i) {
+    const Coin* coin = holders[i]->topCoin();
+    if (coin && MainBoxTakes(coin->color)) co_await SendCoinsToObjectiveBoard(holders[i], false);
+  }
+  if (!boosterDoubleHolderActivated) co_return;
+
+  for (std::size_t i = 0; i < holders.size(); ++i) {
+    const Coin* coin = holders[i]->topCoin();
+    if (!coin) continue;
+    const bool toMainBox = MainBoxTakes(coin->color);
+    if (toMainBox || SecondBoxTakes(coin->color)) co_await SendCoinsToObjectiveBoard(holders[i], !toMainBox);
+  }
+  if (objectiveCell->isFull()) {
+    EndDoubleHolder();
+    CloseFullBox();
+  }
+}
+
+// A change that cannot begin now is dropped, so whatever held it up calls this when it is over.
+void Board::CloseFullBox() {
+  if (objectiveCell->isFull()) Run(NextObjective(false));
+  if (objectiveCellExtra->isFull()) Run(NextObjective(true));
+}
+
+Routine Board::NextObjective(bool isExtraHolderCompleted) {
+  const Handle<CoinBox> completed = isExtraHolderCompleted ? coinBoxNext : coinBox;
+  const Handle<Cell> completedCell = isExtraHolderCompleted ? objectiveCellExtra : objectiveCell;
+  const bool coinsAreDue = boosterDoubleHolderActivated ? std::ranges::count(awaitedBoxes_, completedCell) > 0
+                                                        : coinsAreBeingSent > 0;
+  if (coinsAreDue || nextObjectiveLoading) co_return;
+
+  nextObjectiveLoading = true;
+  Haptics::Vibrate(Vibration::Medium);
+  if (objectiveColors.size() == 1) Run(WinAfterLastBox());
+  co_await CloseLid(completed);
+  objectiveColors.erase(objectiveColors.begin() + (isExtraHolderCompleted ? 1 : 0));
+  co_await ReplaceBox(completed);
+
+  completedCell->ClearCell();
+  // The second box becomes the main one together with its coins, those still in the air included.
+  if (!isExtraHolderCompleted) std::swap(objectiveCell, objectiveCellExtra);
+  nextObjectiveLoading = false;
+  EndDoubleHolder();
+  Run(CenterMainBox());
+  Run(MoveFromBufferToObjectiveBoard());
+  CloseFullBox();
+}
+
+Routine Board::ReplaceBox(Handle<CoinBox> completed) {
+  Handle<CoinBox> coinBoxNextNext;
+  if (objectiveColors.size() > 1) {
+    coinBoxNextNext = CreateBox(objectiveColors[1], kEntryX);
+    Tweens::LocalMoveX(coinBoxNextNext->object(), leftEdgePos_, kSlideDuration);
+  } else {
+    host_->SetDoubleHolderAvailable(false);
+  }
+
+  Sounds::Play(SoundType::HolderMove);
+  Tweens::LocalMoveX(completed->object(), kExitX, kSlideDuration).SetEase(Ease::InSine);
+  if (completed == coinBoxNext) {
+    Tweens::LocalMoveZ(completed->object(), kPassingZ, kPassingRiseDuration).SetEase(Ease::OutSine);
+  } else if (coinBoxNext) {
+    Tweens::LocalMoveX(coinBoxNext->object(), 0, kSlideDuration).SetEase(Ease::InSine);
+  }
+  co_await WaitForSeconds(kSlideDuration);
+
+  completed->object().SetActive(false);
+  DestroyAfter(completed->object(), kDisposalDelay);
+  if (completed == coinBox) coinBox = coinBoxNext;
+  coinBoxNext = coinBoxNextNext;
+}
+
+Routine Board::CenterMainBox() {
+  if (!coinBox) co_return;
+  Tweens::LocalMoveX(coinBox->object(), 0, kSlideDuration).SetEase(Ease::OutSine);
+  co_await WaitForSeconds(kSlideDuration);
+}
+
+void Board::EndDoubleHolder() {
+  if (std::exchange(boosterDoubleHolderActivated, false))
+    host_->SetDoubleHolderAvailable(objectiveColors.size() > 1);
+}
+
+}  // namespace tuppence

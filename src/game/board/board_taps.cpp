@@ -1,0 +1,152 @@
+#include <algorithm>
+
+#include "engine/core/global.h"
+#include "engine/core/input.h"
+#include "engine/core/time.h"
+#include "game/board/board.h"
+#include "game/board/obstacles/glass_queries.h"
+#include "game/board/obstacles/ice_cube.h"
+#include "game/board/obstacles/tnt.h"
+#include "game/board/refusal.h"
+#include "game/board/runs.h"
+#include "game/board/tutorial/tutorial_progress.h"
+#include "game/foundation/level_context.h"
+#include "game/foundation/mosk_remote_config.h"
+#include "game/foundation/sounds.h"
+#include "game/widgets/pause.h"
+
+namespace tuppence {
+namespace {
+
+constexpr float kLockAfterMove = 0.05f;
+
+bool IsHeldFast(const Coin& coin) { return coin.isShutterOn || coin.isLocked || coin.isChained; }
+
+bool MayFollowItsRope(const Coin& partner) {
+  return &partner == partner.ownerCell->topCoin() && partner.type != CoinType::Ice && !IsHeldFast(partner) &&
+         !IsAnyGlassPanelOnTop(partner);
+}
+
+void EaseTimeScale() {
+  if (Time::scale() == 1) return;
+  const float share = std::clamp(Time::delta() * MoskRemoteConfig::timeScaleNormalizeSpeed(), 0.f, 1.f);
+  Time::SetScale(Time::scale() + (1 - Time::scale()) * share);
+}
+
+}  // namespace
+
+void Board::Update() {
+  if (IsPlayPaused()) return;
+  EaseTimeScale();
+  if (boosterCoinPickerActivated) PulsePickable();
+  if (!Input::worldPressed() || !userInteractionEnabled) return;
+  Cell* cell = GetClickedCell();
+  if (cell && TutorialProgress::AdmitPress(cell->index)) OnCoinClicked(*cell);
+}
+
+Cell* Board::GetClickedCell() const {
+  const Coin* coin = GetClickedCoin();
+  return coin ? coin->ownerCell.get() : nullptr;
+}
+
+Coins Board::GetClickedCoinGroup() const {
+  const Coin* coin = GetClickedCoin();
+  Coins group = coin ? GetGroupOfCoin(*coin) : Coins();
+  std::ranges::reverse(group);
+  return group;
+}
+
+void Board::OnCoinClicked(Cell& selectedCell) {
+  Coin* top = selectedCell.topCoin();
+  if (!top || top->inBin || IsPlayPaused() || selectedCell.isBusy || IsHeldBackByFullHolders(selectedCell))
+    return;
+
+  if (double& start = Global<LevelContext>().levelStartTime; start < 0) start = Time::time();
+  SpeedUpOnQuickTaps();
+
+  if (boosterCoinPickerActivated) {
+    if (!host_->boosterButtonsUpdating()) PickClickedRun(selectedCell);
+    return;
+  }
+
+  if (RefusedByPile(*top)) return;
+  // Neither of these is undone by a later refusal.
+  if (top->hasHammer) Run(BreakWithHammerCoroutine(selectedCell));
+  TutorialProgress::OnTapAccepted();
+  Sounds::ResetPitch();
+  if (RefusedByIce(*top) || RefusedByPartner(*top)) return;
+  MakeMove(selectedCell);
+}
+
+// A holder may be about to empty, so a quick player is not sent to the bin while the box is at work.
+bool Board::IsHeldBackByFullHolders(const Cell& cell) {
+  if (!CheckIfAllBufferCellsAreFull(true) || (coinsAreBeingSent == 0 && !nextObjectiveLoading)) return false;
+  return !IsObjective(0, cell.topCoin()->color) || std::ssize(GetTopCoinGroup(cell)) > objectiveCell->room();
+}
+
+void Board::SpeedUpOnQuickTaps() {
+  if (lastClickedTime_ && Time::realTime() - *lastClickedTime_ < MoskRemoteConfig::timeScaleTapDelay()) {
+    const float quicker =
+        std::min(Time::scale() + MoskRemoteConfig::timeScaleIncrement(), MoskRemoteConfig::timeScaleMax());
+    // Game time that stood still would never ease back.
+    if (quicker > 0) Time::SetScale(quicker);
+  }
+  lastClickedTime_ = Time::realTime();
+}
+
+bool Board::RefusedByPile(Coin& top) {
+  if (IsAnyGlassPanelOnTop(top)) {
+    Refusal().NudgeGlassPanelWithCoins(top);
+    return true;
+  }
+  if (!IsHeldFast(top)) return false;
+  Refusal refusal;
+  for (Coin* coin : GetTopCoinGroup(*top.ownerCell)) refusal.NudgeCoin(*coin);
+  return true;
+}
+
+bool Board::RefusedByIce(Coin& top) {
+  if (top.type != CoinType::Ice) return false;
+  for (Coin* coin : top.ownerCell->GetCoinListOfType(CoinType::Ice)) coin->ShakeItem();
+  top.ownerCell->iceCubeList.back()->ShakeItem();
+  return true;
+}
+
+bool Board::RefusedByPartner(Coin& top) {
+  const auto refuse = [&top](const Coin& culprit) {
+    Refusal refusal;
+    refusal.NudgeDownTo(top);
+    if (&culprit != &top) refusal.NudgeDownTo(culprit);
+    return refusal;
+  };
+
+  if (const Coin* partner = RopePartnerOf(top); partner && !MayFollowItsRope(*partner)) {
+    refuse(*partner).NudgeGlassPanelWithCoins(*partner);
+    return true;
+  }
+  if (!top.isKey) return false;
+  for (const Coin* end : {KeyLockPartnerOf(top), &top}) {
+    if (!end || end->type == CoinType::Normal) continue;
+    refuse(*end);
+    return true;
+  }
+  return false;
+}
+
+void Board::MakeMove(Cell& cell) {
+  const Coin& top = *cell.topCoin();
+  if (top.tnt) top.tnt->DefuseBomb();
+  HitFrozenCells(cell);
+  DecrementTNTFuses(cell);
+  ShutterToggle();
+  Run(DisableUserInteractionForASec());
+  SendTopRun(cell, MainBoxTakes(top.color));
+}
+
+Routine Board::DisableUserInteractionForASec() {
+  userInteractionEnabled = false;
+  co_await WaitForSeconds(kLockAfterMove);
+  userInteractionEnabled = outcome_ == Outcome::Playing;
+}
+
+}  // namespace tuppence

@@ -1,0 +1,141 @@
+// The second half of a send: the coins' pictures follow their data, one after another.
+
+#include <algorithm>
+
+#include "engine/audio/haptics.h"
+#include "engine/tween/motion.h"
+#include "game/board/board.h"
+#include "game/board/landing.h"
+#include "game/board/obstacles/tnt.h"
+#include "game/board/obstacles/tunnel.h"
+#include "game/board/runs.h"
+#include "game/foundation/sounds.h"
+
+namespace tuppence {
+namespace {
+
+constexpr float kFlightInterval = 0.1f;
+constexpr float kRevealStep = 0.04f;
+
+Routine AwaitLastLanding() { co_await WaitForSeconds(kCoinAnimDuration); }
+
+}  // namespace
+
+void Board::SendTopRun(Cell& cell, bool toMainBox) {
+  if (toMainBox || SecondBoxTakes(cell.topCoin()->color)) {
+    Run(SendCoinsToObjectiveBoard(cell, !toMainBox));
+  } else {
+    Run(SendCoinsToBufferBoard(cell));
+  }
+}
+
+Routine Board::SendCoinsToBufferBoard(Handle<Cell> selectedCell) {
+  Send send = BeginSend(*selectedCell);
+  Collect(send, GetTopCoinGroup(*selectedCell), /*throughGlass=*/false);
+  co_await Fly(send);
+  CheckIfAllBufferCellsAreFull(false);
+  EndSend(send);
+}
+
+Routine Board::SendCoinsToObjectiveBoard(Handle<Cell> selectedCell, bool isDoubleHolder) {
+  if (isDoubleHolder && (!coinBoxNext || objectiveCellExtra->isFull())) co_return;
+  Send send = BeginSend(*selectedCell);
+  AimAtBox(send, isDoubleHolder);
+  Collect(send, GetTopCoinGroup(*selectedCell), /*throughGlass=*/false);
+  co_await FlyIntoBox(send);
+}
+
+Board::Send Board::BeginSend(Cell& source) {
+  ++sendsUnderWay_;
+  source.isBusy = true;
+  return {.source = source};
+}
+
+void Board::AimAtBox(Send& send, bool isDoubleHolder) const {
+  send.boxCell = isDoubleHolder ? objectiveCellExtra : objectiveCell;
+  send.box = isDoubleHolder ? coinBoxNext : coinBox;
+}
+
+Routine Board::FlyIntoBox(Send send) {
+  ++coinsAreBeingSent;
+  awaitedBoxes_.push_back(send.boxCell);
+  CheckIfAllBufferCellsAreFull(false);
+  co_await Fly(send);
+  co_await WaitForSeconds(kFlightInterval);
+  --coinsAreBeingSent;
+  awaitedBoxes_.erase(std::ranges::find(awaitedBoxes_, send.boxCell));
+  CloseFullBox();
+  EndSend(send);
+}
+
+Routine Board::Fly(Send send) {
+  for (std::size_t i = 0; i < send.actualCoins.size(); ++i) {
+    Haptics::Vibrate(Vibration::Light);
+    Sounds::Play(SoundType::Coin, PitchMode::Random);
+    if (i + 1 == send.actualCoins.size()) HandOver(send);
+
+    // While it waited, keep playing may have put the coin back, or a box may have come and gone with it.
+    if (Coin* coin = send.actualCoins[i].get(); coin && !coin->onBoard) {
+      if (send.box) coin->object().SetParent(&send.box->object());
+      if (coin->inBin) {
+        LandInBin(*coin);
+      } else {
+        LandInHolder(*coin);
+      }
+    }
+    co_await WaitForSeconds(kFlightInterval);
+  }
+}
+
+// As the last coin takes off, what lay under the run comes into play.
+void Board::HandOver(const Send& send) {
+  Cell& source = *send.source;
+  if (send.emptiesPile)
+    source.ShowShadow(std::ranges::any_of(source.coins, [](Handle<Coin> coin) { return coin->onBoard; }));
+  if (send.hiddenCoin && send.hiddenCoin->hideTube) Run(RevealHiddenCoinsUnder(send.hiddenCoin));
+  if (const Coin* top = source.topCoin(); top && top->tnt) top->tnt->ActivateTNT();
+  if (source.tunnel) source.tunnel->SpawnNextBatch();
+  Run(AwaitLastLanding());
+}
+
+void Board::EndSend(const Send& send) {
+  send.source->isBusy = false;
+  --sendsUnderWay_;
+  TestForLoss();
+}
+
+bool Board::CheckIfAllBufferCellsAreFull(bool justCheck) {
+  const auto& holders = bufferBoard->cells;
+  const bool allFull =
+      std::ranges::none_of(holders, [](Handle<BufferCell> holder) { return holder->coins.empty(); });
+  if (!justCheck) {
+    for (const Handle<BufferCell> holder : holders) holder->ShowFullWarning(allFull);
+  }
+  return allFull;
+}
+
+Routine Board::RevealHiddenCoinsUnder(Handle<Coin> coin) {
+  const Cell& cell = *coin->ownerCell;
+  if (cell.GetCoinByIndex(coin->index + 1)) co_return;
+  Sounds::Play(SoundType::Reveal);
+
+  // Down through the coins of its colour, past other colours, until one of them is not hidden.
+  std::vector<Handle<Coin>> hidden;
+  for (auto lower = cell.coins.rbegin(); lower != cell.coins.rend(); ++lower) {
+    if ((*lower)->index > coin->index || (*lower)->color != coin->color) continue;
+    if (!(*lower)->hideTube) break;
+    hidden.push_back(*lower);
+  }
+  for (const Handle<Coin> next : hidden) Coin::TakeOff(next->questionMark);
+
+  for (const Handle<Coin> next : hidden) {
+    if (!next || !next->hideTube) continue;
+    SceneObject& tube = *std::exchange(next->hideTube, nullptr);
+    next->SetType(CoinType::Normal);
+    Tweens::Scale(tube, {Vec2(tube.localScale()), 0}, kRevealStep).SetEase(Ease::Linear);
+    DestroyAfter(tube, kRevealStep);
+    co_await WaitForSeconds(kRevealStep);
+  }
+}
+
+}  // namespace tuppence
