@@ -16,8 +16,6 @@ struct Canvases {
   std::vector<Canvas*> sorted;
 };
 
-Vec2 ScreenSize() { return glm::max(Vec2(Global<Screen>().size), Vec2(1)); }
-
 }  // namespace
 
 Canvas::Canvas(int sortingOrder, Space space)
@@ -35,23 +33,25 @@ std::span<Canvas* const> Canvas::Sorted(Space space) {
 }
 
 void Canvas::FitScreen() {
-  if (space == Space::Screen) RectTransform::Of(object()).SetSizeDelta(ScreenSize() / pixelsPerUnit());
+  if (space == Space::Screen) RectTransform::Of(object()).SetSizeDelta(pixelSize() / pixelsPerUnit());
 }
 
+Vec2 Canvas::pixelSize() const { return glm::max(Vec2(Global<Screen>().size), Vec2(1)); }
+
 float Canvas::pixelsPerUnit() const {
-  if (camera) return ScreenSize().y / (2 * camera->halfHeight());
-  const Vec2 fit = ScreenSize() / referenceSize;
+  if (camera) return pixelSize().y / (2 * camera->halfHeight());
+  const Vec2 fit = pixelSize() / referenceSize;
   return std::min(fit.x, fit.y);
 }
 
 Vec2 Canvas::viewCenter() const { return camera ? Vec2(camera->object().position()) : Vec2(0); }
 
 Vec2 Canvas::CanvasToScreen(Vec2 point) const {
-  return (point - viewCenter()) * pixelsPerUnit() + ScreenSize() / 2.f;
+  return (point - viewCenter()) * pixelsPerUnit() + pixelSize() / 2.f;
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screenPoint) const {
-  return (screenPoint - ScreenSize() / 2.f) / pixelsPerUnit() + viewCenter();
+  return (screenPoint - pixelSize() / 2.f) / pixelsPerUnit() + viewCenter();
 }
 
 Vec2 Canvas::WorldToCanvas(Vec3 world) const {
@@ -66,6 +66,7 @@ Camera& AddInterfaceCamera(SceneObject& object) {
   auto& camera = object.Add<Camera>(Camera::Role::Other);
   camera.orthographicSize = kReferenceSize.y / 2;
   camera.columnAspect = kReferenceSize.x / kReferenceSize.y;
+  Canvas::interfaceCamera = camera;
   return camera;
 }
 

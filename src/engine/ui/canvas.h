@@ -25,6 +25,9 @@ class Canvas final : public Component, public Tracked<Canvas> {
   // Screen canvases are drawn by rising order, and the younger on top among equals.
   explicit Canvas(int sortingOrder = 0, Space space = Space::Screen);
 
+  // The scene's camera from AddInterfaceCamera, if it has one.
+  static inline Handle<Camera> interfaceCamera;
+
   // The active canvases of that space, from the back to the front. Good until the next call.
   static std::span<Canvas* const> Sorted(Space space);
 
@@ -34,6 +37,7 @@ class Canvas final : public Component, public Tracked<Canvas> {
   void FitScreen();
 
   // Of a screen canvas. World points are those of the main camera.
+  Vec2 pixelSize() const;
   float pixelsPerUnit() const;
   Vec2 CanvasToScreen(Vec2 point) const;
   Vec2 ScreenToCanvas(Vec2 screenPoint) const;

@@ -1,0 +1,79 @@
+#include "game/widgets/popup.h"
+
+#include <algorithm>
+
+#include "engine/tween/motion.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/widgets/pause.h"
+
+namespace tuppence {
+namespace {
+
+struct Openings {
+  std::uint64_t count = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> Popup::OpenNames() {
+  std::vector<const Popup*> shown;
+  ForEach([&](const Popup& popup) {
+    if (popup.isActive() && !popup.object().isDoomed()) shown.push_back(&popup);
+  });
+  std::ranges::stable_sort(shown, {}, &Popup::openingNumber_);
+  std::vector<std::string> names;
+  for (const Popup* popup : shown) names.push_back(popup->object().name);
+  return names;
+}
+
+void Popup::Open(PopupOpening opening) {
+  openingNumber_ = ++Global<Openings>().count;
+  PausePlay(*this);
+  insideBgr->SetLocalScale(opening.fromScale);
+  if (opening.fromScale == 1) return;
+
+  SetInteractable(!opening.inertUntilOpen);
+  Tweens::Scale(*insideBgr, 1, kScaleSeconds).SetEase(Ease::OutBack).SetUnscaled().OnComplete(*this, [this] {
+    SetInteractable(!hiding_);
+  });
+  if (backdrop) backdrop->alpha = 0;
+  FadeBackdrop(1);
+}
+
+void Popup::Close(PopupClosing closing) {
+  if (std::exchange(closing_, true)) return;
+  if (!closing.pausesUntilGone) ResumePlay(*this);
+  FadeBackdrop(0);
+  ShrinkPanel();
+  // Timed by the popup itself, so that killing the panel's tweens cannot leave it covering the screen.
+  StartRoutine(DestroyAfter(kScaleSeconds + closing.linger));
+}
+
+void Popup::BeginHiding() {
+  hiding_ = true;
+  SetInteractable(false);
+}
+
+Tween Popup::ShrinkPanel() {
+  BeginHiding();
+  Tweens::Kill(*insideBgr);
+  return Tweens::Scale(*insideBgr, 0, kScaleSeconds).SetEase(Ease::InBack).SetUnscaled();
+}
+
+void Popup::SetInteractable(bool interactable) {
+  auto* group = object().Get<CanvasGroup>();
+  (group ? *group : object().Add<CanvasGroup>()).interactable = interactable;
+}
+
+void Popup::FadeBackdrop(float alpha) {
+  if (!backdrop) return;
+  Tweens::Kill(*backdrop);
+  Tweens::Fade(*backdrop, alpha, kScaleSeconds).SetEase(alpha > 0 ? Ease::OutCubic : Ease::InQuad).SetUnscaled();
+}
+
+Routine Popup::DestroyAfter(float seconds) {
+  co_await WaitForSecondsRealtime(seconds);
+  Destroy(object());
+}
+
+}  // namespace tuppence

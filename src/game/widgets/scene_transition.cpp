@@ -1,0 +1,52 @@
+#include "game/widgets/scene_transition.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_tweens.h"
+
+namespace tuppence {
+
+void SceneTransition::Reload(float delay) {
+  if (!isChangeAhead()) Begin(std::string(Scenes::activeName()), delay);
+}
+
+void SceneTransition::Load(std::string scene, float delay) {
+  if (isChangeAhead()) return;
+  Tweens::KillAll();
+  Time::SetScale(0);
+  Begin(std::move(scene), delay);
+}
+
+void SceneTransition::Begin(std::string scene, float delay) {
+  if (!running_) {
+    running_ = Instantiate<SceneTransition>(Resources::Load("SceneTransition"));
+    KeepAcrossScenes(running_->object());
+    running_->image->color = kClear;
+  }
+  running_->routine_.Stop();
+  running_->routine_ = running_->StartRoutine(running_->Run(std::move(scene), delay));
+}
+
+Routine SceneTransition::Run(std::string scene, float delay) {
+  changeAhead_ = true;
+  Tweens::Kill(*image);
+  co_await WaitForSecondsRealtime(delay);
+  co_await FadeTo(1);
+
+  const auto loading = Scenes::Load(scene);
+  changeAhead_ = false;  // the new scene may ask for another as it starts
+  while (!loading->isDone) co_await NextFrame();
+  Time::SetScale(1);
+  co_await NextFrame();
+
+  co_await FadeTo(0);
+  running_ = nullptr;
+  Destroy(object());
+}
+
+Routine SceneTransition::FadeTo(float alpha) {
+  return WaitFor(Tweens::Fade(*image, alpha, tweenDuration).SetUnscaled());
+}
+
+}  // namespace tuppence
