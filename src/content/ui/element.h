@@ -8,9 +8,11 @@ namespace tuppence {
 
 // A piece of interface that is being built, known by its main component:
 //
-//   popup.costText = AddText(panel, "Cost", "250", TextLook::kNumber).Pin(Anchor::kBottom, 0, 90).Size(300, 80);
+//   popup.costText = AddText(panel, "Cost", "250", TextLook::kNumber).Pin(Anchor::kBottom, 0, 90).Size(300,
+//   80);
 //
-// It serves as the parent of further pieces, and converts to a Handle of its object or of any component on it.
+// It serves as the parent of further pieces, and converts to a Handle of its object or of any component on
+// it.
 template <class T>
 class Element {
  public:
@@ -51,7 +53,8 @@ class Element {
   Element Stretch(float x = 0, float y = 0) const { return With(rect().Stretch({x, y})); }
   Element Inset(float left, float top, float right, float bottom) const {
     Stretch((left + right) / 2, (top + bottom) / 2);
-    return With(rect().SetAnchoredPosition(rect().anchoredPosition() + Vec2(left - right, bottom - top) / 2.f));
+    return With(
+        rect().SetAnchoredPosition(rect().anchoredPosition() + Vec2(left - right, bottom - top) / 2.f));
   }
 
   // Anticlockwise.

@@ -61,7 +61,8 @@ Element<Text> AddText(SceneObject& parent, std::string name, std::string_view te
 Element<Image> AddPlate(SceneObject& parent, std::string name, const Plate& plate, std::string_view label,
                         const TextLook& look) {
   const auto image = AddImage(parent, std::move(name), plate.sprite).Size(360, 150);
-  AddText(image, "Label", label, look.Outlined(plate.outline)).Inset(kLabelMargin, 0, kLabelMargin, kPlateLip);
+  AddText(image, "Label", label, look.Outlined(plate.outline))
+      .Inset(kLabelMargin, 0, kLabelMargin, kPlateLip);
   return image;
 }
 
@@ -71,13 +72,16 @@ Element<Button> AddButton(SceneObject& parent, std::string name, const Plate& pl
   if (!icon.empty()) {
     constexpr float kIconSize = 80;
     constexpr float kIconMargin = 36;
-    AddImage(image, "Icon", icon).Size(kIconSize).Pin(Anchor::kLeft, kIconMargin + kIconSize / 2, kPlateLip / 2);
+    AddImage(image, "Icon", icon)
+        .Size(kIconSize)
+        .Pin(Anchor::kLeft, kIconMargin + kIconSize / 2, kPlateLip / 2);
     image.Inner<Text>().Inset(kIconMargin + kIconSize + 6, 0, kLabelMargin, kPlateLip);
   }
   return Element(image.Add<Button>());
 }
 
-Element<Button> AddIconButton(SceneObject& parent, std::string name, const Plate& plate, std::string_view icon) {
+Element<Button> AddIconButton(SceneObject& parent, std::string name, const Plate& plate,
+                              std::string_view icon) {
   const auto button = AddImageButton(parent, std::move(name), plate.sprite).Size(92, 96);
   // By anchors, so that the icon keeps its share of a button of any size.
   AddImage(button, "Icon", icon).Size(0).rect().SetAnchors({0.15f, 0.23f}, {0.85f, 0.88f});
@@ -88,7 +92,8 @@ Element<Button> AddImageButton(SceneObject& parent, std::string name, std::strin
   return Element(AddImage(parent, std::move(name), sprite).Add<Button>());
 }
 
-Element<Image> AddBadge(SceneObject& parent, std::string name, std::string_view text, std::string_view sprite) {
+Element<Image> AddBadge(SceneObject& parent, std::string name, std::string_view text,
+                        std::string_view sprite) {
   const auto badge = AddImage(parent, std::move(name), sprite).Pin(Anchor::kTopRight, -18, -16);
   AddText(badge, "Count", text, TextLook::kNumber).Inset(11, 4, 11, 6);
   return badge;

@@ -45,7 +45,8 @@ Element<Image> AddPlate(SceneObject& parent, std::string name, const Plate& plat
 Element<Button> AddButton(SceneObject& parent, std::string name, const Plate& plate, std::string_view label,
                           std::string_view icon = {});
 // 92 x 96, with the icon on its face.
-Element<Button> AddIconButton(SceneObject& parent, std::string name, const Plate& plate, std::string_view icon);
+Element<Button> AddIconButton(SceneObject& parent, std::string name, const Plate& plate,
+                              std::string_view icon);
 // Any picture as a button.
 Element<Button> AddImageButton(SceneObject& parent, std::string name, std::string_view sprite);
 

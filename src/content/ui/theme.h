@@ -9,7 +9,7 @@ inline constexpr Color kSkyTop = Rgb(0x4A58B8);
 inline constexpr Color kSkyBottom = Rgb(0x2A2F78);
 inline constexpr Color kBackdrop = Rgb(0x0B0D2B, 0.84f);
 
-inline constexpr Color kInk = Rgb(0x1C2050);  // outlines
+inline constexpr Color kInk = Rgb(0x1C2050);    // outlines
 inline constexpr Color kProse = Rgb(0x3A3F7D);  // plain text on a panel
 inline constexpr Color kMuted = Rgb(0x94896F);  // small print on a panel
 inline constexpr Color kCream = Rgb(0xFFF6E4);

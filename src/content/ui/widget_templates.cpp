@@ -30,9 +30,9 @@ void BuildPurchaseProcessingPanel(SceneObject& root) {
 // A turntable with a dot on the ring, which rounds off one end of the arc.
 Element<RectTransform> AddSpinnerHandle(SceneObject& spinner, std::string name) {
   const auto handle = AddGroup(spinner, std::move(name)).Stretch();
-  // The ring's band is an eighth of the sprite wide and stops just short of its edge.
-  constexpr Vec2 kDotCenter{0.5f, 0.5f + 54.f / 128};
-  constexpr float kDotRadius = 8.f / 128;
+  // Measured from the band of the ring sprite.
+  constexpr Vec2 kDotCenter{0.5f, 0.5f + 57.f / 128};
+  constexpr float kDotRadius = 6.f / 128;
   AddImage(handle, "Dot", "ui/circle")
       .Tint(Palette::kGold)
       .Size(0)

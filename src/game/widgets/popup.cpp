@@ -68,7 +68,9 @@ void Popup::SetInteractable(bool interactable) {
 void Popup::FadeBackdrop(float alpha) {
   if (!backdrop) return;
   Tweens::Kill(*backdrop);
-  Tweens::Fade(*backdrop, alpha, kScaleSeconds).SetEase(alpha > 0 ? Ease::OutCubic : Ease::InQuad).SetUnscaled();
+  Tweens::Fade(*backdrop, alpha, kScaleSeconds)
+      .SetEase(alpha > 0 ? Ease::OutCubic : Ease::InQuad)
+      .SetUnscaled();
 }
 
 Routine Popup::DestroyAfter(float seconds) {

@@ -13,7 +13,7 @@
 namespace tuppence {
 
 struct PopupOpening {
-  float fromScale = 0;      // 1: it is there at once
+  float fromScale = 0;          // 1: it is there at once
   bool inertUntilOpen = false;  // its controls wait for the panel to finish growing
 };
 

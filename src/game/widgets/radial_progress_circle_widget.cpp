@@ -1,7 +1,5 @@
 #include "game/widgets/radial_progress_circle_widget.h"
 
-
-
 namespace tuppence {
 namespace {
 

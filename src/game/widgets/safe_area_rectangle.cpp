@@ -17,7 +17,9 @@ void SafeAreaRectangle::SetSafeArea() {
   if (!rect || !canvas) return;
   const Rect safeArea = Global<Screen>().safeArea();
   const Vec2 pixels = canvas->pixelSize();
-  rect->SetAnchors(safeArea.min / pixels, safeArea.max / pixels).SetSizeDelta(Vec2(0)).SetAnchoredPosition(Vec2(0));
+  rect->SetAnchors(safeArea.min / pixels, safeArea.max / pixels)
+      .SetSizeDelta(Vec2(0))
+      .SetAnchoredPosition(Vec2(0));
 }
 
 }  // namespace tuppence
