@@ -64,6 +64,10 @@ std::optional<float> DistanceTo(const Collider& collider, const Ray& ray, float 
 
 }  // namespace
 
+void Collider::CopyStateFrom(const DeclaresState& other) {
+  CopyDeclared(*this, other, &Collider::shape, &Collider::size, &Collider::center, &Collider::stopsBodies);
+}
+
 Bounds Collider::bounds() const {
   const glm::mat3 axes = HalfAxes(*this);
   const Vec3 sideways = shape == Shape::Box ? glm::abs(axes[0]) + glm::abs(axes[1])

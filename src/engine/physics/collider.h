@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/tracked.h"
 #include "engine/scene/component.h"
+#include "engine/scene/declared_state.h"
 
 namespace tuppence {
 
@@ -15,11 +16,14 @@ inline constexpr LayerMask kAllLayers = ~0u;
 constexpr LayerMask MaskOf(int layer) { return 1u << layer; }
 
 // A shape, in its object's space, that rays hit while it is active.
-class Collider : public Component, public Tracked<Collider> {
+class Collider : public Component, public Tracked<Collider>, public DeclaresState {
  public:
   enum class Shape { Box, Cylinder };  // a cylinder stands along z
 
-  Collider(Shape shape, Vec3 size, Vec3 center = Vec3(0)) : shape(shape), size(size), center(center) {}
+  explicit Collider(Shape shape = Shape::Box, Vec3 size = Vec3(1), Vec3 center = Vec3(0))
+      : shape(shape), size(size), center(center) {}
+
+  void CopyStateFrom(const DeclaresState& other) override;
 
   // Along the world's axes.
   Bounds bounds() const;

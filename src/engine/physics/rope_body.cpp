@@ -1,6 +1,7 @@
 #include "engine/physics/rope_body.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +18,13 @@ constexpr int kCalmStepsToSleep = 12;  // longer than the turn of a swing
 constexpr float kTautShare = 0.92f;    // of the span: the length that the tightest rope strives for
 constexpr float kSideways = 0.35f;
 constexpr float kTiny = 1e-6f;
+
+// A pin that jumps, or a length that drops at once, would otherwise fire the rope off like a catapult.
+Vec3 Limited(Vec3 velocity) {
+  constexpr float kTopSpeed = 14;
+  const float speedSquared = glm::dot(velocity, velocity);
+  return speedSquared > kTopSpeed * kTopSpeed ? velocity * (kTopSpeed / std::sqrt(speedSquared)) : velocity;
+}
 
 float HangingLength(float restLength, float span, float stretchingScale) {
   const float slackShare = (stretchingScale - RopeBody::kTautScale) / (1 - RopeBody::kTautScale);
@@ -97,7 +105,7 @@ void RopeBody::Substep(float share) {
   for (int parity = 0; parity < 2; ++parity) {
     for (int element = parity; element < kElements; element += 2) Relax(element);
   }
-  for (int i = 0; i < kParticles; ++i) velocities_[i] = (positions_[i] - before[i]) * (1 / kSubstep);
+  for (int i = 0; i < kParticles; ++i) velocities_[i] = Limited((positions_[i] - before[i]) * (1 / kSubstep));
 }
 
 // Elements pull but never push, so a slack rope cannot buckle into a zigzag.
