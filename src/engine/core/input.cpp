@@ -1,6 +1,7 @@
 #include "engine/core/input.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct State {
 const Frame& ThisFrame() { return Global<State>().frame; }
 
 }  // namespace
+
+KeyPressed KeyNamed(std::string_view name) {
+  KeyPressed key;
+  for (const unsigned char letter : name) key.name += static_cast<char>(std::tolower(letter));
+  return key;
+}
 
 void Push(DeviceEvent event) { Global<State>().queue.push_back(std::move(event)); }
 

@@ -29,6 +29,9 @@ struct TextTyped {
 using DeviceEvent =
     std::variant<PointerMoved, PointerPressed, PointerReleased, WheelTurned, KeyPressed, TextTyped>;
 
+// Takes the name in any case.
+KeyPressed KeyNamed(std::string_view name);
+
 // For the host. A frame takes at most one press or release, so even the quickest tap is seen.
 void Push(DeviceEvent event);
 // For the engine: takes this frame's events.

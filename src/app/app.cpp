@@ -1,0 +1,44 @@
+#include "app/app.h"
+
+#include "app/version.h"
+#include "engine/core/global.h"
+#include "engine/core/screen.h"
+#include "engine/scene/scenes.h"
+
+namespace tuppence {
+namespace {
+
+Platform ForThisProgram(Platform platform) {
+  platform.assetDir = InstalledAssetDir();
+  platform.version = kVersion;
+  return platform;
+}
+
+template <class Device>
+void Connect(std::unique_ptr<Device> device) {
+  if (device) Provide(std::move(device));
+}
+
+// The checkout's own levels for a program in build/<preset>/bin, else a folder beside the editor's data.
+std::filesystem::path DefaultLevelsDir(const Platform& platform) {
+  const auto checkout = (platform.assetDir / "../../../../assets/levels").lexically_normal();
+  return std::filesystem::is_directory(checkout) ? checkout : platform.dataDir / "levels";
+}
+
+}  // namespace
+
+App::App(Host host) : engine_(ForThisProgram(std::move(host.platform))) {
+  Connect(std::move(host.sound));
+  Connect(std::move(host.haptics));
+  Connect(std::move(host.network));
+}
+
+void App::Launch(Options options) {
+  ContentOptions& content = options.content;
+  if (content.editor && content.levelsDir.empty()) content.levelsDir = DefaultLevelsDir(Global<Platform>());
+  Global<Screen>().size = options.screenSize();
+  RegisterContent(content);
+  Scenes::Load(content.editor ? kEditorScene : kLoaderScene);
+}
+
+}  // namespace tuppence
