@@ -42,7 +42,8 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
       ->type_name("URL");
   parser_->add_flag("--debug", content.debug, "Offer the developer tools");
   parser_->add_flag("--editor", content.editor, "Open the level editor");
-  parser_->add_option("--levels-dir", content.levelsDir, "Where the editor saves, loads and play-tests levels")
+  parser_
+      ->add_option("--levels-dir", content.levelsDir, "Where the editor saves, loads and play-tests levels")
       ->type_name("DIR");
 }
 

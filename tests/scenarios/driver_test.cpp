@@ -22,7 +22,8 @@ TEST_F(DriverTest, KeepsPreferencesOfEachTypeAcrossARelaunch) {
   Say("start");
   Relaunch();
 
-  for (const auto& [key, value] : prefs) EXPECT_EQ(Say("pref " + key), R"({"ok":true,"value":)" + value + "}");
+  for (const auto& [key, value] : prefs)
+    EXPECT_EQ(Say("pref " + key), R"({"ok":true,"value":)" + value + "}");
   EXPECT_EQ(Say("pref absent"), R"({"ok":true,"value":null})");
   EXPECT_EQ(game.State()["scene"], "Game");
 }
@@ -33,9 +34,9 @@ TEST_F(DriverTest, AnswersEveryMistakeWithAnErrorAndGoesOn) {
   Say("start");
 
   for (const std::string& line : std::vector<std::string>{
-           "", "dance", "\xff", "wait", "wait soon", "wait -1", "clock nan", "clock 1e30", "press 1", "tap 18",
-           "tap -1", "click Nothing", "pref key [1]", "pref key 4294967296", "start nowhere", "level /missing",
-           "level " + malformed, "screenshot /missing/shot.png"}) {
+           "", "dance", "\xff", "wait", "wait soon", "wait -1", "clock nan", "clock 1e30", "press 1",
+           "tap 18", "tap -1", "click Nothing", "pref key [1]", "pref key 4294967296", "start nowhere",
+           "level /missing", "level " + malformed, "screenshot /missing/shot.png"}) {
     EXPECT_THAT(Say(line), HasSubstr(R"({"ok":false,"error":")")) << line;
   }
   EXPECT_EQ(Say("settle"), R"({"ok":true})");

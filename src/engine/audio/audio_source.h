@@ -9,7 +9,8 @@
 
 namespace tuppence {
 
-// Mono samples from -1 to 1. They are made when first heard, so a silent run never makes them.
+// Mono samples from -1 to 1. They are made when first heard, so a silent run never makes them, and on the
+// sound device's thread, so `synthesise` must not touch the engine.
 class AudioClip : public Object {
  public:
   static constexpr int kSampleRate = 44100;
