@@ -26,7 +26,7 @@ struct detail::RoutineState {
   bool waiting = false;
   Wait::Clock clock = Wait::Clock::Game;
   double wakeTime = 0;
-  double suspendedAt = 0;
+  long suspendedInFrame = 0;
 };
 
 namespace {
@@ -43,7 +43,11 @@ struct Scheduler {
 double Now(Wait::Clock clock) { return clock == Wait::Clock::Game ? Time::time() : Time::realTime(); }
 
 bool IsDue(const RoutineState& state) {
-  return Time::realTime() > state.suspendedAt && Now(state.clock) + kTimeSlack >= state.wakeTime;
+  return Time::frameCount() > state.suspendedInFrame && Now(state.clock) + kTimeSlack >= state.wakeTime;
+}
+
+void RethrowFailure(Routine::Frame frame) {
+  if (frame.promise().failure) std::rethrow_exception(frame.promise().failure);
 }
 
 void RunUntilItWaits(RoutineState& state) {
@@ -51,9 +55,11 @@ void RunUntilItWaits(RoutineState& state) {
   while (!state.waiting && state.isRunning()) {
     const Routine::Frame innermost = state.stack.back();
     innermost.resume();
-    if (innermost.done()) state.stack.pop_back();
+    if (!innermost.done()) continue;
+    state.stack.pop_back();
+    // No caller is going to resume and take over a failure.
+    if (!state.isRunning()) Guarded("a routine", [&] { RethrowFailure(innermost); });
   }
-  if (state.stack.empty()) Guarded("a routine", [&] { state.root.await_resume(); });
 }
 
 Routine DelayedCall(double seconds, std::function<void()> callback) {
@@ -65,16 +71,14 @@ Routine DelayedCall(double seconds, std::function<void()> callback) {
 
 void Routine::await_suspend(Frame caller) const { caller.promise().state->Enter(frame_); }
 
-void Routine::await_resume() const {
-  if (frame_.promise().failure) std::rethrow_exception(frame_.promise().failure);
-}
+void Routine::await_resume() const { RethrowFailure(frame_); }
 
 void Wait::await_suspend(Routine::Frame routine) const {
   RoutineState& state = *routine.promise().state;
   state.waiting = true;
   state.clock = clock_;
   state.wakeTime = Now(clock_) + seconds_;
-  state.suspendedAt = Time::realTime();
+  state.suspendedInFrame = Time::frameCount();
 }
 
 bool RoutineHandle::isRunning() const {
@@ -103,7 +107,10 @@ void ResumeRoutines() {
     RoutineState& state = *routines[i];
     if (state.isRunning() && IsDue(state)) RunUntilItWaits(state);
   }
-  std::erase_if(routines, [](const auto& state) { return !state->isRunning(); });
+  for (std::size_t i = 0; i < routines.size(); ++i) {  // and as their locals are destroyed
+    if (!routines[i]->isRunning()) std::exchange(routines[i], nullptr);
+  }
+  std::erase(routines, nullptr);
 }
 
 }  // namespace tuppence

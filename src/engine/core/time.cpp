@@ -18,6 +18,7 @@ struct Clock {
   float delta = 0;
   float unscaledDelta = 0;
   float scale = 1;
+  long frameCount = 0;
 };
 
 }  // namespace
@@ -26,6 +27,7 @@ double time() { return Global<Clock>().time; }
 float delta() { return Global<Clock>().delta; }
 double realTime() { return Global<Clock>().realTime; }
 float unscaledDelta() { return Global<Clock>().unscaledDelta; }
+long frameCount() { return Global<Clock>().frameCount; }
 float scale() { return Global<Clock>().scale; }
 void SetScale(float scale) { Global<Clock>().scale = scale > 0 ? std::min(scale, kLargestScale) : 0; }
 
@@ -34,6 +36,7 @@ std::chrono::system_clock::time_point utcNow() { return Global<Platform>().utcNo
 void Advance(double elapsed) {
   Clock& clock = Global<Clock>();
   const double step = std::min(elapsed, kLongestGameStep) * clock.scale;
+  ++clock.frameCount;
   clock.time += step;
   clock.delta = static_cast<float>(step);
   clock.realTime += elapsed;

@@ -11,6 +11,7 @@ double time();
 float delta();
 double realTime();
 float unscaledDelta();
+long frameCount();
 
 float scale();
 void SetScale(float scale);

@@ -6,7 +6,12 @@ namespace tuppence {
 namespace {
 
 SceneObject& Build(const Template& recipe, SceneObject& object) {
-  Global<World>().Assemble([&] { recipe.build(object); });
+  try {
+    Global<World>().Assemble([&] { recipe.build(object); });
+  } catch (...) {
+    Destroy(object);
+    throw;
+  }
   return object;
 }
 

@@ -9,11 +9,13 @@ World::~World() {
 }
 
 void World::Assemble(const std::function<void()>& build) {
+  const std::size_t earlierSleepers = sleeping_.size();
   ++assemblyDepth_;
   try {
     build();
   } catch (...) {
     --assemblyDepth_;
+    sleeping_.resize(earlierSleepers);
     throw;
   }
   if (--assemblyDepth_ > 0) return;
@@ -43,7 +45,8 @@ void World::Wake(Component& component) {
 void World::RunStarts() {
   for (std::size_t i = 0; i < unstarted_.size(); ++i) {  // grows as components create others
     Component* component = unstarted_[i].get();
-    if (!component || !component->isActive() || component->object().isDoomed()) continue;
+    if (!component || !component->awake_ || !component->isActive() || component->object().isDoomed())
+      continue;
     component->started_ = true;
     Guarded("Start", [&] { component->Start(); });
   }
@@ -77,12 +80,18 @@ void World::Preserve(SceneObject& object) {
 }
 
 void World::End(Component& component) {
+  if (!component.awake_) return;
   if (!std::exchange(component.ended_, true)) Guarded("OnDestroy", [&] { component.OnDestroy(); });
 }
 
 void World::End(SceneObject& object) {
   for (std::size_t i = 0; i < object.components_.size(); ++i) End(*object.components_[i]);
-  for (std::size_t i = 0; i < object.children_.size(); ++i) End(*object.children_[i]);
+  const auto& children = object.children_;
+  for (std::size_t i = 0; i < children.size();) {
+    SceneObject* child = children[i];
+    End(*child);
+    if (i < children.size() && children[i] == child) ++i;  // else it has left, and the next took its place
+  }
 }
 
 void World::DestroyDoomed() {
@@ -109,17 +118,21 @@ void World::DestroyDoomed() {
   doomedObjects_.clear();
 }
 
-void World::ClearScene() {
-  for (SceneObject* root : roots_) {
-    if (!root->survivesLoads_) Doom(*root);
+void World::Clear(bool evenPreserved) {
+  // The second sweep takes what was created in OnDestroy during the first.
+  for (int sweep = 0; sweep < 2; ++sweep) {
+    for (SceneObject* root : roots_) {
+      if (evenPreserved || !root->survivesLoads_) Doom(*root);
+    }
+    DestroyDoomed();
   }
-  DestroyDoomed();
 }
+
+void World::ClearScene() { Clear(/*evenPreserved=*/false); }
 
 void World::ClearAll() {
   ClearScene();  // what survives scenes serves them, so it goes last
-  for (SceneObject* root : roots_) Doom(*root);
-  DestroyDoomed();
+  Clear(/*evenPreserved=*/true);
 }
 
 }  // namespace tuppence

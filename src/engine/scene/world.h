@@ -15,7 +15,8 @@ class World {
 
   const std::vector<SceneObject*>& roots() const { return roots_; }
 
-  // Components added during `build` wake together afterwards, when all their fields are wired.
+  // Components added during `build` wake together afterwards, when all their fields are wired. If it
+  // throws they never wake, and none of their hooks is called.
   void Assemble(const std::function<void()>& build);
 
   void Doom(SceneObject& object);
@@ -42,6 +43,7 @@ class World {
   static void Run(Components& components, void (Component::*hook)(), std::string_view hookName);
   static void End(Component& component);
   static void End(SceneObject& object);
+  void Clear(bool evenPreserved);
 
   std::vector<SceneObject*> roots_;  // owned
   int assemblyDepth_ = 0;

@@ -1,7 +1,5 @@
 #include "engine/tween/tween.h"
 
-#include <algorithm>
-
 #include "engine/core/global.h"
 #include "engine/core/guard.h"
 #include "engine/core/time.h"
@@ -22,11 +20,18 @@ Tween Changed(const std::weak_ptr<TweenState>& weak, Change change) {
   return Tween(weak);
 }
 
+// Includes the steps of sequences.
+template <class Visit>
+void ForEach(const std::vector<std::shared_ptr<TweenState>>& tweens, const Visit& visit) {
+  for (const auto& tween : tweens) {
+    visit(*tween);
+    if (tween->isActive()) ForEach(tween->steps, visit);
+  }
+}
+
 template <class Test>
 void KillIf(Test test) {
-  for (const auto& tween : Global<Running>().tweens) {
-    if (test(*tween)) tween->ended = true;
-  }
+  ForEach(Global<Running>().tweens, [&](TweenState& tween) { tween.killed |= test(tween); });
 }
 
 }  // namespace
@@ -68,7 +73,7 @@ bool Tween::isActive() const {
 }
 
 void Tween::Kill() const {
-  Changed(state_, [](TweenState& state) { state.ended = true; });
+  Changed(state_, [](TweenState& state) { state.killed = true; });
 }
 
 Sequence::Sequence(Object& target) : Tween(Tweens::Start(target, 0, nullptr)) {}
@@ -125,9 +130,10 @@ void Tweens::KillAll() {
 }
 
 bool Tweens::IsTweening(const Object& target) {
-  return std::ranges::any_of(Global<Running>().tweens, [&](const auto& tween) {
-    return tween->target.id() == target.id() && tween->isActive();
-  });
+  bool found = false;
+  ForEach(Global<Running>().tweens,
+          [&](const TweenState& tween) { found |= tween.target.id() == target.id() && tween.isActive(); });
+  return found;
 }
 
 void Tweens::Step() {
@@ -139,7 +145,7 @@ void Tweens::Step() {
     try {
       tween.Advance(tween.unscaled ? Time::unscaledDelta() : Time::delta());
     } catch (const std::exception& error) {
-      tween.ended = true;
+      tween.killed = true;
       ReportCaughtError("a tween", error);
     }
   }

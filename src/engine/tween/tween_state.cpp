@@ -22,10 +22,11 @@ void Call(const TweenState::Callback& callback) {
 }  // namespace
 
 float TweenState::Advance(float seconds) {
-  const float waited = std::min(delay, seconds);
-  delay -= waited;
-  seconds -= waited;
-  if (delay > 0) return 0;
+  if (waited < delay) {
+    waited += seconds;
+    if (waited < delay) return 0;
+    seconds = waited - delay;
+  }
 
   if (!std::exchange(started, true)) {
     if (begin) apply = begin();
@@ -67,6 +68,7 @@ void TweenState::Rewind() {
   currentStep = 0;
   for (const auto& step : steps) {
     step->ended = false;
+    step->waited = 0;
     step->loopsDone = 0;
     step->Rewind();
   }

@@ -13,7 +13,7 @@ struct TweenState {
     std::function<void()> call;
   };
 
-  bool isActive() const { return !ended && target; }
+  bool isActive() const { return !ended && !killed && target; }
   // Returns the part of `seconds` that is left over when the tween ends within it.
   float Advance(float seconds);
 
@@ -33,11 +33,13 @@ struct TweenState {
   Callback onComplete;
 
   Tweens::Apply apply;
+  float waited = 0;   // of the delay
   float elapsed = 0;  // in the current loop
   int loopsDone = 0;
   std::size_t currentStep = 0;
   bool started = false;
-  bool ended = false;
+  bool ended = false;  // a sequence that loops plays its steps again, unless they were killed
+  bool killed = false;
 
  private:
   float AdvanceValue(float seconds);
