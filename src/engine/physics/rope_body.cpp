@@ -12,6 +12,7 @@ namespace {
 // Many short steps with one pass each hold a rope's length better than many passes in one step.
 constexpr int kSubsteps = 6;
 constexpr float kSubstep = Time::kFixedDelta / kSubsteps;
+constexpr int kTakeInPasses = 40;
 constexpr float kDrag = 5;  // the share of its speed that a particle loses, per second
 constexpr float kCalmSpeed = 0.02f;
 constexpr int kCalmStepsToSleep = 12;  // longer than the turn of a swing
@@ -19,7 +20,7 @@ constexpr float kTautShare = 0.92f;    // of the span: the length that the tight
 constexpr float kSideways = 0.35f;
 constexpr float kTiny = 1e-6f;
 
-// A pin that jumps, or a length that drops at once, would otherwise fire the rope off like a catapult.
+// A pin that jumps would otherwise fire the rope off like a catapult.
 Vec3 Limited(Vec3 velocity) {
   constexpr float kTopSpeed = 14;
   const float speedSquared = glm::dot(velocity, velocity);
@@ -59,7 +60,10 @@ void RopeBody::Lay(Vec3 start, Vec3 end) {
   calmSteps_ = 0;
 }
 
-void RopeBody::ChangeLength(float length) { restLength_ = std::max(length, 0.f); }
+void RopeBody::ChangeLength(float length) {
+  takenIn_ |= length < restLength_;
+  restLength_ = std::max(length, 0.f);
+}
 
 void RopeBody::Tear(int element) {
   torn_.set(element);
@@ -87,6 +91,11 @@ void RopeBody::FixedUpdate() {
   if (!std::exchange(stepped_, true))
     Lay(load.ends[0].value_or(positions_.front()), load.ends[1].value_or(positions_.back()));
 
+  // Outside the substeps, so that shortening gives no speed and the ends do not run on into a tangle.
+  if (std::exchange(takenIn_, false)) {
+    for (int pass = 0; pass < kTakeInPasses; ++pass) RelaxAll();
+  }
+
   for (int left = kSubsteps; left > 0; --left) Substep(1.f / static_cast<float>(left));
   const auto isCalm = [](Vec3 velocity) { return glm::dot(velocity, velocity) < kCalmSpeed * kCalmSpeed; };
   calmSteps_ = std::ranges::all_of(velocities_, isCalm) ? calmSteps_ + 1 : 0;
@@ -101,11 +110,15 @@ void RopeBody::Substep(float share) {
   if (load_.ends[0]) positions_.front() = glm::mix(before.front(), *load_.ends[0], share);
   if (load_.ends[1]) positions_.back() = glm::mix(before.back(), *load_.ends[1], share);
 
-  // Even elements, then odd ones: a sweep from one end would make the rope lean towards it.
+  RelaxAll();
+  for (int i = 0; i < kParticles; ++i) velocities_[i] = Limited((positions_[i] - before[i]) * (1 / kSubstep));
+}
+
+// Even elements, then odd ones: a sweep from one end would make the rope lean towards it.
+void RopeBody::RelaxAll() {
   for (int parity = 0; parity < 2; ++parity) {
     for (int element = parity; element < kElements; element += 2) Relax(element);
   }
-  for (int i = 0; i < kParticles; ++i) velocities_[i] = Limited((positions_[i] - before[i]) * (1 / kSubstep));
 }
 
 // Elements pull but never push, so a slack rope cannot buckle into a zigzag.

@@ -65,6 +65,7 @@ class RopeBody : public Component {
   Load CurrentLoad() const;
   void Lay(Vec3 start, Vec3 end);
   void Substep(float share);
+  void RelaxAll();
   void Relax(int element);
 
   Particles positions_{};
@@ -75,6 +76,7 @@ class RopeBody : public Component {
   float restLength_ = 0;
   bool built_ = false;
   bool stepped_ = false;
+  bool takenIn_ = false;
   int calmSteps_ = 0;
   int version_ = 0;
 };

@@ -52,12 +52,6 @@ void AddQuad(Mesh& mesh, int a, int b, int c, int d) {
   for (const int index : {a, b, c, a, c, d}) mesh.indices.push_back(static_cast<std::uint16_t>(index));
 }
 
-// Joins two rings of vertices, given by their first ones, with a wall that faces outwards.
-void JoinRings(Mesh& mesh, int ring, int nextRing, int sides) {
-  for (int side = sides - 1, next = 0; next < sides; side = next++)
-    AddQuad(mesh, ring + side, ring + next, nextRing + next, nextRing + side);
-}
-
 int PieceCount(const Strand& strand, float pieceLength, int most) {
   return static_cast<int>(
       std::clamp(std::round(strand.restLength / pieceLength), 1.f, static_cast<float>(most)));
@@ -70,95 +64,114 @@ float Radius(const Strand& strand, float perThickness) {
 
 int NextVertex(const Mesh& mesh) { return static_cast<int>(mesh.vertices.size()); }
 
+// Each ring ends with two more vertices: the edges of a dark ribbon behind the tube, which outlines it.
+constexpr int kOutlineVertices = 2;
+
+void AddOutline(Mesh& mesh, Vec3 core, Vec3 toEdge, Vec3 view) {
+  constexpr float kShade = 0.27f;
+  for (const Vec3 edge : {core - toEdge, core + toEdge}) mesh.vertices.push_back({edge, -view, {}, Grey(kShade)});
+}
+
+// Joins two rings, given by their first vertices, with a wall that faces outwards and with the outline.
+void JoinRings(Mesh& mesh, int ring, int nextRing, int sides) {
+  for (int side = sides - 1, next = 0; next < sides; side = next++)
+    AddQuad(mesh, ring + side, ring + next, nextRing + next, nextRing + side);
+  AddQuad(mesh, ring + sides, nextRing + sides, nextRing + sides + 1, ring + sides + 1);
+}
+
+// A point of a tube's cross-section.
+struct Ridge {
+  Vec2 direction;
+  float radius;
+  float shade;
+};
+
+// Three plies, each a groove and two shoulders.
+std::array<Ridge, 9> RopeSection() {
+  std::array<Ridge, 9> section;
+  for (int ply = 0; ply < 3; ++ply) {
+    const float turns = Share(ply, 3);
+    section[3 * ply] = {OnCircle(turns), 0.82f, 0.48f};
+    section[3 * ply + 1] = {OnCircle(turns + 0.08f), 1, 1};
+    section[3 * ply + 2] = {OnCircle(turns + 0.253f), 1, 1};
+  }
+  return section;
+}
+
+// An oval of wire whose bends lie in the plane of `at.along` and `across`.
+void AddLink(Mesh& mesh, const Station& at, Vec3 across, float pitch, float radius, Vec3 view) {
+  constexpr float kWire = 0.48f;          // in radii
+  constexpr float kOutlineWidth = 1.32f;  // in wires
+  constexpr float kHalf = std::numbers::sqrt2_v<float> / 2;
+  constexpr std::array<Vec2, 5> kBend{{{0, -1}, {kHalf, -kHalf}, {1, 0}, {kHalf, kHalf}, {0, 1}}};
+  constexpr std::array<Vec2, 4> kSection{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+  constexpr int kRings = 2 * kBend.size();
+  constexpr int kRingSize = kSection.size() + kOutlineVertices;
+
+  const float wire = radius * kWire;
+  const float straight = std::max(pitch / 2 + wire - radius, 0.f);  // neighbours touch inside their bends
+  const Vec3 face = glm::cross(across, at.along);
+  const int first = NextVertex(mesh);
+  for (int ring = 0; ring < kRings; ++ring) {
+    const float end = ring < kRings / 2 ? 1 : -1;
+    const Vec2 bend = kBend[ring % kBend.size()] * end;
+    const Vec3 outwards = at.along * bend.x + across * bend.y;
+    const Vec3 core = at.position + at.along * (straight * end) + outwards * radius;
+    for (const Vec2 around : kSection) {
+      const Vec3 normal = outwards * around.x + face * around.y;
+      mesh.vertices.push_back({core + normal * wire, normal});
+    }
+    const Vec3 toEdge = UnitOr(glm::cross(glm::cross(outwards, face), view), at.side);
+    AddOutline(mesh, core + view * (wire / 2), toEdge * (wire * kOutlineWidth), view);
+    JoinRings(mesh, first + ring * kRingSize, first + (ring + 1) % kRings * kRingSize, kSection.size());
+  }
+}
+
 }  // namespace
 
 void AppendRope(Mesh& mesh, const Strand& strand) {
-  constexpr float kRadiusPerThickness = 2.9f;
+  constexpr float kRadiusPerThickness = 2.8f;
   constexpr float kRingSpacing = 0.85f;   // in radii
-  constexpr float kTwist = 0.11f;         // turns from ring to ring
-  constexpr float kOutlineWidth = 1.22f;  // in radii
-  constexpr float kOutlineShade = 0.3f;
+  constexpr float kTwist = 0.11f;        // turns from ring to ring
+  constexpr float kOutlineWidth = 1.24f;  // in radii
   constexpr int kMostRings = 300;
-  // Across one ply: its groove and two shoulders.
-  struct Ridge {
-    float turns, radius, shade;
-  };
-  constexpr std::array<Ridge, 3> kPly{{{0, 0.8f, 0.42f}, {0.085f, 1, 1}, {0.248f, 1, 1}}};
-  constexpr int kPlies = 3;
-  constexpr int kSides = kPlies * kPly.size();
-  constexpr int kRingSize = kSides + 2;  // and the outline's two edges
 
   const float radius = Radius(strand, kRadiusPerThickness);
   const int gaps = PieceCount(strand, radius * kRingSpacing, kMostRings);
+  const float reach = Share(1, 4 * gaps);
   const Vec2 twist = OnCircle(kTwist);
-  std::array<Vec2, kSides> directions;
-  for (int i = 0; i < kSides; ++i)
-    directions[i] = OnCircle(Share(i / kPlies, kPlies) + kPly[i % kPly.size()].turns);
+  auto section = RopeSection();
+  const int sides = static_cast<int>(section.size());
 
   for (int ring = 0; ring <= gaps; ++ring) {
     const float share = Share(ring, gaps);
-    const float reach = Share(1, 4 * gaps);
-    const Station at =
-        StationBetween(PointAt(strand, share - reach), PointAt(strand, share + reach), strand.view);
+    const Station at = StationBetween(PointAt(strand, share - reach), PointAt(strand, share + reach), strand.view);
     const bool isTip = ring == 0 || ring == gaps;  // drawn shut
     const int first = NextVertex(mesh);
-    for (int i = 0; i < kSides; ++i) {
-      const Ridge& ridge = kPly[i % kPly.size()];
-      const Vec3 out = at.Out(directions[i]);
-      mesh.vertices.push_back(
-          {at.position + out * (isTip ? 0 : radius * ridge.radius), out, {}, Grey(ridge.shade)});
-      directions[i] = Turned(directions[i], twist);
+    for (Ridge& ridge : section) {
+      const Vec3 out = at.Out(ridge.direction);
+      mesh.vertices.push_back({at.position + out * (isTip ? 0 : radius * ridge.radius), out, {}, Grey(ridge.shade)});
+      ridge.direction = Turned(ridge.direction, twist);
     }
-    for (const float edge : {-1.f, 1.f}) {
-      const Vec3 offset = at.side * (edge * (isTip ? 0.5f : kOutlineWidth)) + strand.view;
-      mesh.vertices.push_back({at.position + offset * radius, at.front, {}, Grey(kOutlineShade)});
-    }
-    if (ring == 0) continue;
-    const int previous = first - kRingSize;
-    JoinRings(mesh, previous, first, kSides);
-    AddQuad(mesh, previous + kSides, first + kSides, first + kSides + 1, previous + kSides + 1);
+    AddOutline(mesh, at.position + strand.view * radius, at.side * (radius * (isTip ? 0.5f : kOutlineWidth)), strand.view);
+    if (ring > 0) JoinRings(mesh, first - sides - kOutlineVertices, first, sides);
   }
 }
 
 void AppendChain(Mesh& mesh, const Strand& strand) {
-  constexpr float kRadiusPerThickness = 0.9f;  // of the bend at each end of a link
-  constexpr float kPitch = 2.7f;               // in radii
-  constexpr float kWire = 0.46f;               // in radii
-  constexpr float kRoll = 0.045f;              // turns; shows a little of the links that stand on edge
+  constexpr float kRadiusPerThickness = 0.95f;  // of the bend at each end of a link
+  constexpr float kPitch = 2.55f;               // in radii
+  constexpr float kRoll = 0.03f;                // turns; shows a little of the links that stand on edge
   constexpr int kMostLinks = 100;
-  constexpr int kRings = 8;
-  constexpr int kSides = 5;
 
   const float radius = Radius(strand, kRadiusPerThickness);
-  const float wire = radius * kWire;
-  const int links = PieceCount(strand, radius * kPitch, kMostLinks);
-  std::array<Vec2, kRings> bends;
-  std::array<Vec2, kSides> section;
-  for (int i = 0; i < kRings; ++i) bends[i] = OnCircle(Share(2 * i + 1, 2 * kRings));
-  for (int i = 0; i < kSides; ++i) section[i] = OnCircle(Share(i, kSides));
+  const int links = PieceCount(strand, radius * kPitch, kMostLinks) | 1;  // so that both ends lie flat
   const std::array planes{OnCircle(kRoll), OnCircle(kRoll + 0.25f)};
-
   for (int link = 0; link < links; ++link) {
     const Vec3 from = PointAt(strand, Share(link, links));
     const Vec3 to = PointAt(strand, Share(link + 1, links));
     const Station at = StationBetween(from, to, strand.view);
-    const Vec3 across = at.Out(planes[link % 2]);
-    const Vec3 face = glm::cross(across, at.along);
-    // Neighbours touch on the inside of their bends.
-    const float straight = std::max(glm::distance(from, to) / 2 + wire - radius, 0.f);
-
-    const int first = NextVertex(mesh);
-    for (int ring = 0; ring < kRings; ++ring) {
-      const Vec3 outwards = at.along * bends[ring].x + across * bends[ring].y;
-      const Vec3 core = at.position + at.along * std::copysign(straight, bends[ring].x) + outwards * radius;
-      for (const Vec2 around : section) {
-        const Vec3 normal = outwards * around.x + face * around.y;
-        // Dark where it turns from the viewer, which sets each link off from what lies behind it.
-        const float shade = 0.3f + 0.7f * std::max(-glm::dot(normal, strand.view), 0.f);
-        mesh.vertices.push_back({core + normal * wire, normal, {}, Grey(shade)});
-      }
-      JoinRings(mesh, first + ring * kSides, first + (ring + 1) % kRings * kSides, kSides);
-    }
+    AddLink(mesh, at, at.Out(planes[link % 2]), glm::distance(from, to), radius, strand.view);
   }
 }
 

@@ -9,7 +9,7 @@
 namespace tuppence {
 namespace {
 
-constexpr float kLiftRamp = 0.6f;  // how far from an end, across the view, the lift is complete
+constexpr float kLiftRamp = 0.9f;  // how far from an end, across the view, the lift is complete
 
 Vec3 ViewDirection() {
   return (Camera::main ? Camera::main->object().rotation() : kNoRotation) * Vec3(0, 0, 1);
@@ -69,7 +69,8 @@ void RopeRenderer::Lift(Vec3 view) {
   for (Vertex& vertex : mesh_->vertices) {
     const float fromEnds = std::min(squaredAcross(vertex.position - particles.front()),
                                     squaredAcross(vertex.position - particles.back()));
-    vertex.position -= view * (lift * std::min(fromEnds / (kLiftRamp * kLiftRamp), 1.f));
+    const float lacking = std::max(1 - fromEnds / (kLiftRamp * kLiftRamp), 0.f);
+    vertex.position -= view * (lift * (1 - lacking * lacking));  // levels off without a crease
   }
 }
 

@@ -10,11 +10,11 @@ namespace {
 // Friction and bounce count twice in a contact, once for each side.
 constexpr float kFriction = 0.75f;
 constexpr float kBounce = 0.62f;
-constexpr float kDrag = 0.25f;
-constexpr float kSpinDrag = 0.55f;
+constexpr float kDrag = 0.35f;
+constexpr float kSpinDrag = 0.75f;
 constexpr float kFastestSpin = 16;  // radians a second; anything faster reads as flicker
-constexpr float kRestingSpeed = 0.25f;
-constexpr float kRestingSpin = 0.5f;
+constexpr float kRestingSpeed = 0.5f;
+constexpr float kRestingSpin = 1;
 constexpr float kSmallestHalfSize = 0.01f;
 constexpr float kBareHalfSize = 0.25f;  // gives a body without a collider something to turn about
 

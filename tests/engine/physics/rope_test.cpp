@@ -67,6 +67,11 @@ TEST_P(RopeTest, TornHalvesHangFromTheirPinsThenFallAndShrinkAway) {
 
   Destroy(start);
   rope.pins[1] = nullptr;
+  RunFrames(1);
+  rope.ChangeLength(rope.restLength() / 2);
+  RunFrames(6);
+  EXPECT_NEAR(glm::distance(rope.particles().front(), rope.particles()[middle]), rope.restLength() / 2, 0.1f);
+
   rope.ChangeLength(0);
   RunFor(2);
   EXPECT_LT(rope.particles().front().y, -4);
