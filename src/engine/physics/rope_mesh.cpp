@@ -69,7 +69,8 @@ constexpr int kOutlineVertices = 2;
 
 void AddOutline(Mesh& mesh, Vec3 core, Vec3 toEdge, Vec3 view) {
   constexpr float kShade = 0.27f;
-  for (const Vec3 edge : {core - toEdge, core + toEdge}) mesh.vertices.push_back({edge, -view, {}, Grey(kShade)});
+  for (const Vec3 edge : {core - toEdge, core + toEdge})
+    mesh.vertices.push_back({edge, -view, {}, Grey(kShade)});
 }
 
 // Joins two rings, given by their first vertices, with a wall that faces outwards and with the outline.
@@ -132,7 +133,7 @@ void AddLink(Mesh& mesh, const Station& at, Vec3 across, float pitch, float radi
 void AppendRope(Mesh& mesh, const Strand& strand) {
   constexpr float kRadiusPerThickness = 2.8f;
   constexpr float kRingSpacing = 0.85f;   // in radii
-  constexpr float kTwist = 0.11f;        // turns from ring to ring
+  constexpr float kTwist = 0.11f;         // turns from ring to ring
   constexpr float kOutlineWidth = 1.24f;  // in radii
   constexpr int kMostRings = 300;
 
@@ -145,15 +146,18 @@ void AppendRope(Mesh& mesh, const Strand& strand) {
 
   for (int ring = 0; ring <= gaps; ++ring) {
     const float share = Share(ring, gaps);
-    const Station at = StationBetween(PointAt(strand, share - reach), PointAt(strand, share + reach), strand.view);
+    const Station at =
+        StationBetween(PointAt(strand, share - reach), PointAt(strand, share + reach), strand.view);
     const bool isTip = ring == 0 || ring == gaps;  // drawn shut
     const int first = NextVertex(mesh);
     for (Ridge& ridge : section) {
       const Vec3 out = at.Out(ridge.direction);
-      mesh.vertices.push_back({at.position + out * (isTip ? 0 : radius * ridge.radius), out, {}, Grey(ridge.shade)});
+      mesh.vertices.push_back(
+          {at.position + out * (isTip ? 0 : radius * ridge.radius), out, {}, Grey(ridge.shade)});
       ridge.direction = Turned(ridge.direction, twist);
     }
-    AddOutline(mesh, at.position + strand.view * radius, at.side * (radius * (isTip ? 0.5f : kOutlineWidth)), strand.view);
+    AddOutline(mesh, at.position + strand.view * radius, at.side * (radius * (isTip ? 0.5f : kOutlineWidth)),
+               strand.view);
     if (ring > 0) JoinRings(mesh, first - sides - kOutlineVertices, first, sides);
   }
 }

@@ -22,6 +22,8 @@ class ScrollView final : public Control {
   float offset() const;
   float maxOffset() const;
   void ScrollTo(float offset);
+  void StopFling() { velocity_ = 0; }
+  Axis axis() const { return axis_; }
 
   Handle<RectTransform> content;
 
