@@ -4,7 +4,10 @@
 #include "engine/core/screen.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/overlay.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/host/gl/offscreen_surface.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 #include "support/test_meshes.h"
 
@@ -76,6 +79,32 @@ TEST_F(GlRendererTest, FollowsBlendShapesAndChangedVertices) {
   ++square->version;
   EXPECT_EQ(Seen(3, 3), "#FF0000");
   EXPECT_EQ(Seen(0, 0), "#00FF00");
+}
+
+TEST_F(GlRendererTest, ParticlesAddLightAndTheInterfaceLiesOverTheWorld) {
+  Place(square, {0, 0, -50}, {.color = kRed});
+  const ParticleSettings light{.colors = {kGreen}, .additive = true, .burst = 1, .speed = {0}, .size = {2}};
+  SceneObject::Create("Light").SetPosition({3, 3, 0}).Add<ParticleSystem>(light);
+
+  Texture ink;
+  ink.format = Texture::Format::Coverage;
+  ink.size = {1, 1};
+  ink.pixels = {0x33};
+  SceneObject& canvas = SceneObject::Create("Canvas");
+  canvas.Add<Canvas>();
+  SceneObject& label = canvas.AddChild("Label");
+  label.Add<RectTransform>();
+  label.Add<Image>(Sprite(), kGreen).texture = ink;
+  // In interface units this is a speck; taken for a world particle, it would cover its place.
+  canvas.AddChild("Speck").SetPosition({-3, -3, 0}).Add<ParticleSystem>(light);
+  RunFrames(1);
+
+  EXPECT_EQ(Seen(3, 3), "#00FFFF");
+  EXPECT_EQ(Seen(-3, -3), "#0000FF");
+  EXPECT_EQ(Seen(0.1f, 0.1f), "#CC3300");
+  ink.pixels = {0xFF};
+  ++ink.version;
+  EXPECT_EQ(Seen(0.1f, 0.1f), "#00FF00");
 }
 
 TEST_F(GlRendererTest, ServesANewEngineAndClipsItsWorldToTheColumn) {

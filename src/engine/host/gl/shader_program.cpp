@@ -21,7 +21,7 @@ void Check(GLuint object, GLenum status, auto getValue, auto getLog, const std::
 }  // namespace
 
 void ShaderProgram::Use() {
-  if (program_ == 0) Build();
+  if (!built_) Build();
   glUseProgram(program_);
 }
 
@@ -34,11 +34,13 @@ void ShaderProgram::Set(const char* uniform, Vec3 value) const {
 }
 
 void ShaderProgram::Build() {
+  glDeleteProgram(program_);  // of an attempt that failed
   program_ = glCreateProgram();
   Attach(GL_VERTEX_SHADER, name_ + ".vert");
   Attach(GL_FRAGMENT_SHADER, name_ + ".frag");
   glLinkProgram(program_);
   Check(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name_);
+  built_ = true;
 }
 
 void ShaderProgram::Attach(GLenum stage, const std::string& file) const {

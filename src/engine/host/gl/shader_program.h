@@ -32,6 +32,7 @@ class ShaderProgram {
   std::string name_;
   std::string variant_;
   GLuint program_ = 0;
+  bool built_ = false;
 };
 
 }  // namespace tuppence
