@@ -38,13 +38,21 @@ void Canvas::FitScreen() {
 
 Vec2 Canvas::pixelSize() const { return glm::max(Vec2(Global<Screen>().size), Vec2(1)); }
 
+const Canvas* Canvas::outer() const {
+  return object().parent() ? object().parent()->GetInParent<Canvas>() : nullptr;
+}
+
 float Canvas::pixelsPerUnit() const {
+  if (const Canvas* host = outer()) return host->pixelsPerUnit();
   if (camera) return pixelSize().y / (2 * camera->halfHeight());
   const Vec2 fit = pixelSize() / referenceSize;
   return std::min(fit.x, fit.y);
 }
 
-Vec2 Canvas::viewCenter() const { return camera ? Vec2(camera->object().position()) : Vec2(0); }
+Vec2 Canvas::viewCenter() const {
+  if (const Canvas* host = outer()) return host->viewCenter();
+  return camera ? Vec2(camera->object().position()) : Vec2(0);
+}
 
 Vec2 Canvas::CanvasToScreen(Vec2 point) const {
   return (point - viewCenter()) * pixelsPerUnit() + pixelSize() / 2.f;

@@ -16,7 +16,7 @@ inline constexpr Vec2 kReferenceSize{1080, 1920};
 //
 // Screen canvases share one space, whose origin is the screen's centre, with y up and units such that
 // `referenceSize` just fits the screen. The position() of an object below one is a point of that space.
-// A screen canvas's rectangle is the whole screen.
+// A screen canvas's rectangle is the whole screen. One within another differs from it only in its order.
 // A world canvas is drawn among the meshes at its object's transform, and takes no presses.
 class Canvas final : public Component, public Tracked<Canvas> {
  public:
@@ -51,6 +51,7 @@ class Canvas final : public Component, public Tracked<Canvas> {
   Handle<Camera> camera;
 
  private:
+  const Canvas* outer() const;
   Vec2 viewCenter() const;
 
   std::uint64_t birth_;
