@@ -53,6 +53,12 @@ void Start(Call& call) {
   call.driver.StartEditor();
 }
 
+void Aim(Call& call) {
+  auto& answer = call.answer["at"];
+  if (const auto point = call.driver.Aim(call.Number<int>()))
+    answer = {std::lround(point->x), std::lround(point->y)};
+}
+
 void Sounds(Call& call) {
   const Recording recording = std::exchange(call.driver.recording, {});
   call.answer["sounds"] = recording.sounds;
@@ -76,6 +82,7 @@ constexpr Command kCommands[] = {
     {"settle", "run frames until nothing is under way", [](Call& c) { c.driver.Settle(); }},
     {"clock SECONDS", "move the clocks on", [](Call& c) { c.driver.AdvanceClock(c.Seconds()); }},
     {"tap CELL", "tap that pile", [](Call& c) { c.driver.Tap(c.Number<int>()); }},
+    {"aim CELL", "where that tap would press", Aim},
     {"click NAME", "click that control", [](Call& c) { c.driver.Click(c.Rest()); }},
     {"press X Y", "press, in pixels from the top left", [](Call& c) { c.driver.Press(c.Point()); }},
     {"move X Y", "move the pointer", [](Call& c) { c.driver.Move(c.Point()); }},

@@ -56,6 +56,8 @@ class Driver {
   void Tap(int cell);
   void Click(std::string_view control);
 
+  // Where Tap would press; empty for an empty pile.
+  std::optional<Vec2> Aim(int cell) const;
   void Screenshot(const std::filesystem::path& path);
   nlohmann::json State() const;
 

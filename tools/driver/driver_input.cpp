@@ -15,8 +15,8 @@ void Send(Driver& driver, Input::DeviceEvent event) {
   driver.RunFrames(1);
 }
 
-void ClickAt(Driver& driver, Vec2 screenPoint) {
-  driver.Press(Flipped(screenPoint));
+void ClickAt(Driver& driver, Vec2 position) {
+  driver.Press(position);
   driver.Release();
 }
 
@@ -30,9 +30,14 @@ void Driver::Key(std::string_view name) { Send(*this, Input::KeyNamed(name)); }
 void Driver::Type(std::string_view text) { Send(*this, Input::TextTyped{std::string(text)}); }
 
 void Driver::Tap(int cell) {
-  if (const auto point = GameProbe::VisiblePointOfPile(cell)) ClickAt(*this, *point);
+  if (const auto point = Aim(cell)) ClickAt(*this, *point);
 }
 
-void Driver::Click(std::string_view control) { ClickAt(*this, GameProbe::CenterOfControl(control)); }
+void Driver::Click(std::string_view control) { ClickAt(*this, Flipped(GameProbe::CenterOfControl(control))); }
+
+std::optional<Vec2> Driver::Aim(int cell) const {
+  const auto point = GameProbe::VisiblePointOfPile(cell);
+  return point ? std::optional(Flipped(*point)) : std::nullopt;
+}
 
 }  // namespace tuppence

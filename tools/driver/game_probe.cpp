@@ -1,18 +1,89 @@
 #include "driver/game_probe.h"
 
-#include <stdexcept>
-#include <string>
+#include <fmt/core.h>
 
+#include <ranges>
+
+#include "content/content.h"
+#include "engine/core/screen.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/pointer.h"
+#include "game/board/board.h"
+#include "game/widgets/popup.h"
+#include "game/widgets/scene_transition.h"
 
 namespace tuppence::GameProbe {
+namespace {
 
-bool IsSettled() { return !Scenes::isLoading(); }
+// Where a pile is aimed at: the middle of a coin first, then rings out to its rim, as shares of its radius.
+constexpr float kAimRings[] = {0, 0.5f, 0.9f};
+constexpr int kAimsPerRing = 16;
 
-std::optional<Vec2> VisiblePointOfPile(int) { throw std::runtime_error("there is no board"); }
+bool IsSceneChanging() {
+  return Scenes::isLoading() || SceneTransition::isRunning() || Scenes::activeName() == kLoaderScene;
+}
+
+bool IsAnyPopupMoving() {
+  bool moving = false;
+  Popup::ForEach(
+      [&](const Popup& popup) { moving |= popup.insideBgr && Tweens::IsTweening(*popup.insideBgr); });
+  return moving;
+}
+
+std::vector<Vec2> AimsAt(const Coin& coin) {
+  const Bounds bounds = coin.object().Get<Collider>()->bounds();
+  std::vector<Vec2> aims;
+  for (const float ring : kAimRings) {
+    for (int i = 0; i < (ring == 0 ? 1 : kAimsPerRing); ++i) {
+      const Vec3 direction = Euler(0, 0, 360.f * static_cast<float>(i) / kAimsPerRing) * Vec3(0, -1, 0);
+      aims.push_back(
+          Camera::main->WorldToScreenPoint(bounds.center() + direction * ring * bounds.size() / 2.f));
+    }
+  }
+  return aims;
+}
+
+bool Shows(const Cell& cell, Vec2 point) {
+  const Coin* seen = Board::Instance->CoinAtScreenPoint(point);
+  return seen && seen->ownerCell.get() == &cell && Rect{Vec2(0), Global<Screen>().size}.Contains(point);
+}
+
+}  // namespace
+
+bool IsSettled() {
+  return !IsSceneChanging() && !IsAnyPopupMoving() && (!Board::Instance || Board::Instance->isSettled());
+}
+
+std::optional<Vec2> VisiblePointOfPile(int index) {
+  if (!Board::Instance) throw std::runtime_error("there is no board");
+  const auto& cells = Board::Instance->boardCells;
+  if (index < 0 || index >= std::ssize(cells))
+    throw std::runtime_error(fmt::format("there is no cell {}", index));
+  const Cell& cell = *cells[index];
+
+  bool empty = true;
+  std::optional<Vec2> behindInterface;
+  for (const Handle<Coin> coin : cell.coins | std::views::reverse) {
+    if (coin->inBin) continue;
+    empty = false;
+    for (const Vec2 point : AimsAt(*coin)) {
+      if (!Shows(cell, point)) continue;
+      if (!FindPressTarget(point)) return point;
+      if (!behindInterface) behindInterface = point;
+    }
+  }
+  if (!empty && !behindInterface) throw std::runtime_error(fmt::format("pile {} is wholly covered", index));
+  return behindInterface;
+}
 
 Vec2 CenterOfControl(std::string_view name) {
-  throw std::runtime_error("no control '" + std::string(name) + "' is visible");
+  std::string others;
+  for (const ReachableControl& control : FindReachableControls()) {
+    if (control.name == name) return control.center;
+    others += ' ' + control.name;
+  }
+  throw std::runtime_error(fmt::format("no control '{}' is within reach; these are:{}", name, others));
 }
 
 }  // namespace tuppence::GameProbe

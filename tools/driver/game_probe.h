@@ -8,13 +8,15 @@
 // Questions about the running game. Points are screen points.
 namespace tuppence::GameProbe {
 
-// No scene change, flight, box change, obstacle move or pending result is left.
+// No scene change, flight, box change, obstacle move or pending result is left, and no popup is growing or
+// shrinking.
 bool IsSettled();
 
-// Empty for an empty pile. Throws when there is no such pile, or when others cover all of it.
-std::optional<Vec2> VisiblePointOfPile(int cell);
+// One that the interface leaves free, if any; empty for an empty pile. Throws when there is no such pile, or
+// when others cover all of it.
+std::optional<Vec2> VisiblePointOfPile(int index);
 
-// Throws when no control of that name is visible.
+// Throws when no control of that name is within reach of a press.
 Vec2 CenterOfControl(std::string_view name);
 
 }  // namespace tuppence::GameProbe

@@ -99,14 +99,18 @@ Coins Tabletop::CoinsOnBoard() const {
   return found;
 }
 
-Collider* Tabletop::ColliderUnderPointer() const {
-  const auto hit = Raycast(Camera::main->ScreenPointToRay(Input::pointerPosition()), kRayLength, coinLayer);
+Collider* Tabletop::ColliderAt(Vec2 screenPoint) const {
+  const auto hit = Raycast(Camera::main->ScreenPointToRay(screenPoint), kRayLength, coinLayer);
   return hit ? hit->collider : nullptr;
 }
 
-Coin* Tabletop::GetClickedCoin() const {
-  const Collider* collider = ColliderUnderPointer();
+Collider* Tabletop::ColliderUnderPointer() const { return ColliderAt(Input::pointerPosition()); }
+
+Coin* Tabletop::CoinAtScreenPoint(Vec2 point) const {
+  const Collider* collider = ColliderAt(point);
   return collider ? collider->object().Get<Coin>() : nullptr;
 }
+
+Coin* Tabletop::GetClickedCoin() const { return CoinAtScreenPoint(Input::pointerPosition()); }
 
 }  // namespace tuppence

@@ -43,6 +43,7 @@ class Tabletop : public Component {
   Coin* RopePartnerOf(const Coin& coin) const;
   Coin* KeyLockPartnerOf(const Coin& coin) const;
 
+  Coin* CoinAtScreenPoint(Vec2 point) const;
   // The coin under the pointer.
   Coin* GetClickedCoin() const;
 
@@ -56,6 +57,7 @@ class Tabletop : public Component {
   virtual void OnHammersPlaced(int /*runCount*/) {}
 
  private:
+  Collider* ColliderAt(Vec2 screenPoint) const;
   void InitHammer(const LevelData& level);
   void AddChain(Coin& anchor, Coin& chained);
   Coin& CoinAt(CoinRef ref) const;
