@@ -10,6 +10,7 @@ namespace {
 
 Platform ForThisProgram(Platform platform) {
   platform.assetDir = InstalledAssetDir();
+  platform.identifier = "local.tuppence";
   platform.version = kVersion;
   return platform;
 }

@@ -1,10 +1,15 @@
 #include "content/content.h"
 
+#include "content/sdk/sdk_content.h"
 #include "engine/scene/scenes.h"
+#include "sdk/setup.h"
 
 namespace tuppence {
 
-void RegisterContent([[maybe_unused]] const ContentOptions& options) {
+void RegisterContent(const ContentOptions& options) {
+  RegisterSdk(options.remoteConfig);
+  mosk::StartSdk();
+
   // Scenes are also loaded by number, so their order matters.
   Scenes::Register(kLoaderScene, [] { Scenes::Load(kGameScene); });
   Scenes::Register(kGameScene, [] {});

@@ -8,6 +8,7 @@
 #include "engine/core/global.h"
 #include "engine/core/platform.h"
 #include "engine/core/time.h"
+#include "engine/io/prefs.h"
 
 namespace tuppence::services {
 
@@ -19,6 +20,11 @@ std::string NewRandomId(std::string_view purpose) {
   std::seed_seq(entropy.begin(), entropy.end()).generate(words.begin(), words.end());
   return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", words[0], words[1] >> 16, words[1] & 0xffff,
                      words[2] >> 16, words[2] & 0xffff, words[3]);
+}
+
+std::string StoredRandomId(std::string_view key) {
+  if (!Prefs::HasKey(key)) Prefs::Set(key, NewRandomId(key));
+  return Prefs::GetString(key);
 }
 
 }  // namespace tuppence::services

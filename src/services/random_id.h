@@ -9,4 +9,7 @@ namespace tuppence::services {
 // purpose, so that a simulated run repeats and the game's own random source is left alone.
 std::string NewRandomId(std::string_view purpose);
 
+// The identifier kept under that preference key, made on first use.
+std::string StoredRandomId(std::string_view key);
+
 }  // namespace tuppence::services

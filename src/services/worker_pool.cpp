@@ -16,8 +16,14 @@ WorkerPool::~WorkerPool() {
 void WorkerPool::Queue(std::function<void()> job) {
   const std::scoped_lock lock(mutex_);
   jobs_.push_back(std::move(job));
+  ++unfinished_;
   if (!closing_ && threads_.size() < maxThreads_) threads_.emplace_back(&WorkerPool::Work, this);
-  changed_.notify_one();
+  changed_.notify_all();
+}
+
+void WorkerPool::WaitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return unfinished_ == 0; });
 }
 
 void WorkerPool::Work() {
@@ -33,6 +39,9 @@ void WorkerPool::Work() {
     } catch (const std::exception& error) {  // not Guarded, whose count belongs to the main thread
       Log::Error("A background job failed: {}", error.what());
     }
+    lock.lock();
+    --unfinished_;
+    changed_.notify_all();
   }
 }
 

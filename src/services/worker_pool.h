@@ -18,6 +18,7 @@ class WorkerPool {
 
   // Any thread may call this.
   void Queue(std::function<void()> job);
+  void WaitUntilIdle();
 
  private:
   void Work();
@@ -27,6 +28,7 @@ class WorkerPool {
   std::condition_variable changed_;
   std::deque<std::function<void()>> jobs_;
   std::vector<std::thread> threads_;
+  std::size_t unfinished_ = 0;
   bool closing_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -34,6 +35,16 @@ std::optional<Number> ParseNumber(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+// "true" or "false", in any case.
+inline std::optional<bool> ParseBool(std::string_view text) {
+  const auto spells = [text](std::string_view word) {
+    return std::ranges::equal(Trim(text), word, [](char c, char lower) { return (c | 0x20) == lower; });
+  };
+  if (spells("true")) return true;
+  if (spells("false")) return false;
+  return std::nullopt;
 }
 
 }  // namespace tuppence

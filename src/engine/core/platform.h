@@ -16,6 +16,7 @@ struct Platform {
   std::filesystem::path assetDir;
   std::filesystem::path dataDir;  // empty: nothing is stored on disk
   std::uint32_t seed = 1;
+  std::string identifier = "local.application";
   std::string version = "0.0.0";
   std::string deviceId = "simulated-device";
   int memoryMegabytes = 4096;

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tuppence::mosk {
 
 enum class Environment { Production, Sandbox };
+
+constexpr std::string_view NameOf(Environment environment) {
+  return environment == Environment::Production ? "Production" : "Sandbox";
+}
 
 struct MoskAppConfiguration {
   static constexpr const char* kPath = "MoskConfigs/AppConfiguration";

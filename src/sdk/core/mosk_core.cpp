@@ -87,6 +87,10 @@ void MoskCore::PopulateManagers() {
   remoteConfigManager_ = PickManager<IRemoteConfigManager, DummyRemoteConfigManager>();
 }
 
+Routine MoskCore::WaitForModule(MoskModuleKey key) {
+  while (!Instance->IsModuleFinalized(key)) co_await NextFrame();
+}
+
 void MoskCore::OnRemoteConfigInitialized() {
   const std::string name = remoteConfigManager_->GetString(MoskRemoteKeys::kExperimentName, "");
   const std::string variant = remoteConfigManager_->GetString(MoskRemoteKeys::kExperimentVariant, "");

@@ -41,6 +41,8 @@ class MoskCore : public Component {
 
   // Any thread may ask.
   bool IsModuleFinalized(MoskModuleKey key) const { return modules_.IsModuleFinalized(key); }
+  // Looks once a frame, and does not wait at all for a module that has finished.
+  static Routine WaitForModule(MoskModuleKey key);
   ReachabilityStatus reachability() const { return reachability_; }
 
   // Names this installation.

@@ -1,0 +1,64 @@
+#include "sdk/analytics/firebase_analytics_provider.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "sdk/core/mosk_core.h"
+#include "services/analytics/analytics_service.h"
+
+namespace tuppence::mosk {
+namespace {
+
+using services::IAnalyticsService;
+using services::Service;
+
+// The service takes no hyphens in names.
+std::string ServiceName(std::string name) {
+  std::ranges::replace(name, '-', '_');
+  return name;
+}
+
+// The callback runs on a worker thread, so it touches only the log and the service.
+IAnalyticsService::IdCallback KeepAsProperty(const char* property, const char* idName) {
+  Log::Info("[FIR] Getting {} id.", idName);
+  return [&service = Service<IAnalyticsService>(), property, idName](const std::optional<std::string>& id) {
+    if (!id) return;
+    Log::Info("[FIR] Got {} id: {}", idName, *id);
+    service.SetUserProperty(property, *id);
+  };
+}
+
+void OnNetworkStatusChanged(ReachabilityStatus status) {
+  Service<IAnalyticsService>().SetUserProperty("network_status", NameOf(status));
+}
+
+}  // namespace
+
+void FirebaseAnalyticsProvider::Initialize() {
+  Log::Info("[PROVIDER] Firebase Init Started");
+  StartRoutine(WaitForFirebase());
+}
+
+Routine FirebaseAnalyticsProvider::WaitForFirebase() {
+  co_await MoskCore::WaitForModule(MoskModuleKey::FirebaseWrapper);
+  IdentifyPlayer();
+  MoskCore::Instance->NetworkReachabilityChanged.Subscribe(*this, OnNetworkStatusChanged);
+  BecomeReady("Firebase Analytics ready.");
+}
+
+void FirebaseAnalyticsProvider::IdentifyPlayer() {
+  auto& service = Service<IAnalyticsService>();
+  service.RequestAnalyticsId(KeepAsProperty("analytics_id", "analytics"));
+  service.RequestInstallationId(KeepAsProperty("instance_id", "installation"));
+  service.SetUserProperty("test_user", MoskCore::isSandbox() ? "true" : "false");
+  service.SetUserId(Global<Platform>().deviceId);
+  service.SetUserProperty("custom_id", MoskCore::Instance->moskCustomId());
+}
+
+void FirebaseAnalyticsProvider::Send(const MoskAnalyticsEvent& event) {
+  services::Fields parameters = event.parameters.ToFields();
+  for (services::Field& parameter : parameters) parameter.name = ServiceName(parameter.name);
+  Service<IAnalyticsService>().LogEvent(ServiceName(event.eventId), parameters);
+}
+
+}  // namespace tuppence::mosk

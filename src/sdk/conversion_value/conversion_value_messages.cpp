@@ -1,0 +1,52 @@
+#include "sdk/conversion_value/conversion_value_messages.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/io/files.h"
+#include "sdk/common/log_text.h"
+
+namespace Cardell::Vantry::ConversionValue {
+
+std::string ConversionValueRequest::ToString() const {
+  return fmt::format(
+      "gameBundleId: {}, platform: {}, country: {}, trackingLimited: {},"
+      "firstOpenTime: {}, secondsSinceInstall: {}, accumulatedRevenue: {}",
+      gameBundleId, platform, country, tuppence::mosk::BoolText(trackingLimited), firstOpenTime,
+      secondsSinceInstall, accumulatedRevenue);
+}
+
+std::string ConversionValueRequest::ToJson() const {
+  using Json = nlohmann::ordered_json;
+  const Json json{{"gameBundleId", gameBundleId},
+                  {"platform", platform},
+                  {"country", country},
+                  {"trackingLimited", trackingLimited},
+                  {"firstOpenTime", firstOpenTime},
+                  {"secondsSinceInstall", secondsSinceInstall},
+                  {"accumulatedRevenue", accumulatedRevenue}};
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<ConversionValueResponse> ConversionValueResponse::FromJson(std::string_view text) {
+  auto json = tuppence::ParseJson(text);
+  if (!json || !json->is_object()) return std::nullopt;
+
+  ConversionValueResponse response;
+  if (const nlohmann::json& value = (*json)["conversionValue"]; !value.is_null()) {
+    if (!value.is_number_integer() || !std::in_range<int>(value.get<std::int64_t>())) return std::nullopt;
+    response.conversionValue = value;
+  }
+  if (const nlohmann::json& coarse = (*json)["conversionValueCoarse"]; !coarse.is_null()) {
+    if (!coarse.is_string()) return std::nullopt;
+    response.conversionValueCoarse = coarse;
+  }
+  return response;
+}
+
+std::string ConversionValueResponse::ToString() const {
+  return fmt::format("conversionValue: {}, conversionValueCoarse: {}", conversionValue,
+                     conversionValueCoarse);
+}
+
+}  // namespace Cardell::Vantry::ConversionValue
