@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/board/board_content.h"
 #include "content/sdk/sdk_content.h"
 #include "engine/scene/scenes.h"
 #include "sdk/setup.h"
@@ -7,6 +8,7 @@
 namespace tuppence {
 
 void RegisterContent(const ContentOptions& options) {
+  RegisterBoardContent();
   RegisterSdk(options.remoteConfig);
   mosk::StartSdk();
 

@@ -24,6 +24,9 @@ class MeshRenderer : public Component, public Tracked<MeshRenderer> {
   float blendShapeWeight(int shape) const;
   void SetBlendShapeWeight(int shape, float weight);
 
+  // The parts to leave out of the picture that is being drawn. A run without a screen never asks.
+  virtual unsigned SkippedParts() const { return hiddenParts; }
+
   MeshRef mesh;
   std::vector<MaterialRef> materials;
   int sortingOrder = 0;      // see-through parts are drawn by rising order, and then from far to near

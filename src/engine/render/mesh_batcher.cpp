@@ -11,8 +11,8 @@ namespace {
 
 using Surface = MeshStyle::Surface;
 
-bool IsHidden(const MeshRenderer& renderer, int part) {
-  return part < std::numeric_limits<unsigned>::digits && (renderer.hiddenParts >> part & 1);
+bool IsAmong(unsigned parts, int part) {
+  return part < std::numeric_limits<unsigned>::digits && (parts >> part & 1);
 }
 
 const Material* MaterialOf(const MeshRenderer& renderer, const Mesh::Part& part) {
@@ -73,10 +73,11 @@ void MeshBatcher::Collect(const MeshRenderer& renderer, DrawList& list) {
   const float depth = -glm::dot(Vec3(matrix[3]), list.toViewer);
   if (volume == 0 || std::isnan(depth)) return;
   const int firstWeight = AppendWeights(renderer, list.blendWeights);
+  const unsigned skipped = renderer.SkippedParts();
 
   for (int part = 0; part < std::ssize(mesh.parts); ++part) {
     const Material* material = MaterialOf(renderer, mesh.parts[part]);
-    if (!material || IsHidden(renderer, part) || mesh.parts[part].indexCount == 0) continue;
+    if (!material || IsAmong(skipped, part) || mesh.parts[part].indexCount == 0) continue;
     const Surface surface = SurfaceOf(mesh.parts[part], *material);
     const MeshStyle style{.mesh = mesh,
                           .meshVersion = mesh.version,

@@ -43,6 +43,7 @@ void IceCube::HitIce() {
   if (++hitsTaken == kHitsToBreak) {
     DestroyIceCube();
   } else {
+    iceParts.at(kHitsToBreak - 1 - hitsTaken)->SetActive(true);
     ShakeItem();
   }
 }

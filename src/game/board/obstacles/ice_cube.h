@@ -22,7 +22,7 @@ class IceCube : public Component {
   // For a frozen coin that leaves along with its run.
   void Release(Coin& coin);
 
-  // Hidden from the last to the first, one per hit. Their meshes are made for five coins: blend shape 0
+  // One for each stage, shown from the last to the first. Their meshes are made for five coins: blend shape 0
   // adds ten coins at weight 100, and blend shape 1 takes five away.
   std::array<Handle<SceneObject>, kHitsToBreak> iceParts;
 

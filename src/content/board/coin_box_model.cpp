@@ -1,0 +1,94 @@
+#include "content/board/modelling.h"
+#include "content/board/models.h"
+#include "game/board/coin_box.h"
+#include "game/levels/board_geometry.h"
+
+namespace tuppence {
+namespace {
+
+constexpr Vec2 kSize{3.64f, 1.56f};
+constexpr Vec2 kWellSize{3.14f, 1.04f};
+constexpr float kTop = 0.02f;
+constexpr float kBottom = 0.86f;
+constexpr float kWellFloor = 0.46f;
+constexpr Color kWallShade = Grey(0.8f);
+constexpr Vec2 kWallEmblemSize{0.44f, 0.62f};
+constexpr Vec2 kLidEmblemSize{0.9f, 1};
+constexpr float kLidTop = -0.52f;
+constexpr Vec3 kLidRaised{0, 0.2f, -1.6f};
+
+// An open box shows no lid: the lid grows out of nothing as it comes down.
+class GrowingLid : public Component {
+ public:
+  void Awake() override { LateUpdate(); }
+  void LateUpdate() override {
+    const float raised = object().localPosition().z / kLidRaised.z;
+    const Vec3 scale(1 - raised * raised * raised);
+    if (scale != object().localScale()) object().SetLocalScale(scale);
+  }
+};
+
+Outline Footprint() { return Outlines::RoundedRect(kSize, 0.36f, 6); }
+
+void AddSlots(MeshBuilder& builder) {
+  builder.Paint(Grey(0.56f));
+  for (int slot = 1; slot < kBoxCapacity; ++slot) {
+    const float x = (static_cast<float>(slot) - 0.5f) * 2 * kCoinHalfHeight - kBoxCenterX;
+    builder.At({x, 0, kWellFloor - 0.01f}).Quad({0.03f, kWellSize.y});
+    builder.At({x, kWellSize.y / 2 - 0.01f, kWellFloor - 0.17f}, Euler(-90, 0, 0)).Quad({0.03f, 0.34f});
+  }
+}
+
+MeshRef MakeBody() {
+  const Outline footprint = Footprint();
+  const Outline well = Outlines::RoundedRect(kWellSize, 0.16f, 6);
+  const ProfilePoint shoulder{0, kTop + 0.1f, kWallShade};
+  MeshBuilder builder;
+  builder.Sweep(
+      footprint,
+      {{0, kBottom, kWallShade}, shoulder, shoulder, {-0.025f, kTop + 0.03f}, {-0.1f, kTop}, {-0.22f, kTop}});
+  builder.Sweep(well,
+                {{0.13f, kTop}, {0.04f, kTop}, {0, kTop + 0.05f, Grey(0.62f)}, {0, kWellFloor, Grey(0.3f)}});
+  builder.Face(well, {0, kWellFloor, Grey(0.4f)});
+  AddSlots(builder);
+
+  builder.DecalPart(0, kWallEmblemSize).Paint(kWallShade);
+  for (const float x : {-1.1f, 0.f, 1.1f}) {
+    builder.At({x, -kSize.y / 2 - 0.005f, (shoulder.z + kBottom) / 2}, Euler(-90, 0, 0))
+        .Quad(kWallEmblemSize);
+  }
+  AddDropShadow(builder, 1, footprint, kBottom);
+  return builder.Build();
+}
+
+MeshRef MakeLid() {
+  const Outline footprint = Footprint();
+  const ProfilePoint panel{-0.28f, kLidTop + 0.04f, Grey(0.9f)};
+  MeshBuilder builder;
+  builder.Sweep(footprint, {{0.04f, kTop + 0.12f, Grey(0.82f)},
+                            {0.04f, kLidTop + 0.16f},
+                            {0, kLidTop + 0.05f},
+                            {-0.1f, kLidTop},
+                            {-0.24f, kLidTop},
+                            {panel.offset, panel.z, Grey(0.7f)}});
+  builder.DecalPart(0, kLidEmblemSize).Face(footprint, panel);
+  return builder.Build();
+}
+
+}  // namespace
+
+void BuildCoinBox(SceneObject& object) {
+  // So that the coins stand on edge and fill the box from the left.
+  const Quat rotation = Euler(0, -90, 90);
+  object.SetLocalRotation(rotation);
+  SceneObject& frame = AddLevelFrame(object, rotation, {kBoxCenterX, 0, 0});
+  SceneObject& body = AddModel(frame, "Body", Shared<MakeBody>(), {Glossy(), DropShadowMaterial()});
+  SceneObject& lid = AddModel(frame, "Lid", Shared<MakeLid>(), {Glossy()}).SetLocalPosition(kLidRaised);
+  lid.Add<GrowingLid>();
+
+  CoinBox& box = object.Add<CoinBox>();
+  box.lid = lid;
+  box.painted = {body.Get<MeshRenderer>(), lid.Get<MeshRenderer>()};
+}
+
+}  // namespace tuppence

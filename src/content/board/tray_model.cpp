@@ -1,0 +1,72 @@
+#include <fmt/format.h>
+
+#include "content/board/modelling.h"
+#include "content/board/table.h"
+
+namespace tuppence {
+namespace {
+
+constexpr Vec2 kSize{7.8f, 10.85f};
+constexpr Vec2 kCenter{0, -2.03f};
+constexpr float kFloor = kCoinHalfHeight;
+constexpr float kRimTop = -0.08f;
+constexpr float kBottom = 0.2f;
+constexpr Color kFloorColor = Rgb(0xD9D3EE);
+constexpr Color kRimColor = Rgb(0xF1EDFC);
+
+constexpr Vec2 kShadowSize{1.5f};
+constexpr Vec3 kShadowPlace{0.15f, -0.07f, kFloor - 0.008f};
+constexpr Color kShadowColor = Rgb(0x3A2F78, 0.36f);
+
+MeshRef MakeTray() {
+  const Outline footprint = Outlines::RoundedRect(kSize, 0.8f, 8);
+  const ProfilePoint floor{-0.46f, kFloor, kFloorColor};
+  const ProfilePoint corner{-0.25f, kFloor, Rgb(0xC3BBE2)};
+  MeshBuilder builder;
+  builder.At({kCenter, 0});
+  builder.Sweep(footprint, {{0, kBottom, Rgb(0xB3ACDC)},
+                            {0, kRimTop + 0.07f, Rgb(0xDDD7F4)},
+                            {-0.06f, kRimTop, kRimColor},
+                            {-0.18f, kRimTop, kRimColor},
+                            {-0.23f, kRimTop + 0.05f, kFloorColor},
+                            corner,
+                            corner,
+                            floor});
+  builder.Face(footprint, floor);
+
+  const Outline hollow = Outlines::Circle(kCoinRadius, 24);
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    builder.At({CellX(cell), CellY(cell), kFloor - 0.003f}).Face(hollow, {0, 0, Rgb(0xCBC4E6)});
+  }
+  Outline placed = footprint;
+  for (OutlinePoint& point : placed) point.position += kCenter;
+  AddDropShadow(builder, 1, placed, kBottom);
+  return builder.Build();
+}
+
+MeshRef MakePileShadow() {
+  MeshBuilder builder;
+  return builder.DecalPart(0, kShadowSize).At(kShadowPlace).Quad(kShadowSize).Build();
+}
+
+MaterialRef MakePileShadowPrint() { return PrintOf("fx/shadow", kShadowColor); }
+
+}  // namespace
+
+SceneObject& AddTray(SceneObject& parent) {
+  return AddModel(parent, "Tray", Shared<MakeTray>(), {Matte(), DropShadowMaterial()});
+}
+
+void AddCells(Tabletop& tabletop, const std::function<Cell&(SceneObject&)>& addCell) {
+  for (int index = 0; index < kCellCount; ++index) {
+    SceneObject& object = tabletop.object().AddChild(fmt::format("Cell {}", index));
+    Cell& cell = addCell(object.SetLocalPosition({CellX(index), CellY(index), 0}));
+    cell.index = index;
+    cell.shadow = AddModel(object, "Shadow", Shared<MakePileShadow>(), {Shared<MakePileShadowPrint>()});
+    cell.shadow->Get<MeshRenderer>()->sortingOrder = -1;  // under all glass and ice
+    cell.ShowShadow(false);
+    tabletop.boardCells.emplace_back(cell);
+  }
+}
+
+}  // namespace tuppence
