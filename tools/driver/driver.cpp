@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "game/levels/level_override.h"
 #include "game/levels/level_reader.h"
+#include "sdk/core/mosk_core.h"
 
 namespace tuppence {
 
@@ -64,7 +65,11 @@ void Driver::StartEditor() {
 void Driver::PlayLevel(LevelData level) {
   if (!launched_) Launch(options);
   Global<LevelOverride>().level = std::move(level);
-  Scenes::Load(kGameScene);
+  // The scene waits for the remote configuration, as it does behind the loader.
+  const auto loading = Scenes::Load(kGameScene);
+  loading->allowActivation = false;
+  WaitUntil([] { return mosk::MoskCore::remoteConfigManager().IsInitalized(); }, "the remote configuration");
+  loading->allowActivation = true;
   RunFrames(1);
 }
 
