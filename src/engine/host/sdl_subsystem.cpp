@@ -12,3 +12,8 @@ SdlSubsystem::~SdlSubsystem() {
 }
 
 }  // namespace tuppence
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, or the leak checker could not tell its memory from ours.
+extern "C" int dlclose(void*) { return 0; }
+#endif
