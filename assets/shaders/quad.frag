@@ -14,7 +14,7 @@ void main() {
   pixel = tint * texture(picture, texel, kSharpness);
 #ifdef GREY
   // Flatter and a little cool, to sit well among the game's blues.
-  float light = mix(dot(pixel.rgb, vec3(0.3, 0.59, 0.11)), 0.6 * pixel.a, 0.25);
+  float light = mix(dot(pixel.rgb, vec3(0.3, 0.59, 0.11)), 0.75 * pixel.a, 0.3);
   pixel.rgb = light * vec3(0.94, 0.95, 1.04);
 #endif
 }

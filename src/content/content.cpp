@@ -2,6 +2,7 @@
 
 #include "content/board/board_content.h"
 #include "content/sdk/sdk_content.h"
+#include "content/ui/widget_templates.h"
 #include "engine/scene/scenes.h"
 #include "sdk/setup.h"
 
@@ -11,6 +12,8 @@ void RegisterContent(const ContentOptions& options) {
   RegisterBoardContent();
   RegisterSdk(options.remoteConfig);
   mosk::StartSdk();
+
+  RegisterWidgetTemplates();
 
   // Scenes are also loaded by number, so their order matters.
   Scenes::Register(kLoaderScene, [] { Scenes::Load(kGameScene); });

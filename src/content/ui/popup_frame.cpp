@@ -27,7 +27,7 @@ PopupFrame AddPopupFrame(Popup& popup, const PopupLook& look) {
   const auto ribbon = AddPlate(panel, "Ribbon", look.ribbon, look.title, TextLook::kTitle)
                           .Size(look.size.x - 2 * kRibbonMargin, kRibbonHeight)
                           .Pin(Anchor::kTop, 0, kRibbonY);
-  return {backdrop, column, panel, ribbon.Inner<Text>()};
+  return {backdrop, column, panel, ribbon.Inner<Text>().Inset(40, 0, 40, 14)};
 }
 
 Element<Button> AddCloseButton(const PopupFrame& frame) {

@@ -68,8 +68,10 @@ void DrawTiled(const Painter& painter, const Picture& picture, Rect area, Vec2 o
 }
 
 void DrawHorizontalFill(const Painter& painter, const Picture& picture, Rect area, float amount) {
-  area.max.x = area.min.x + area.size().x * amount;
-  if (picture.border == Vec4(0)) {
+  if (amount == 0) return;
+  const float ends = std::min(picture.border.x + picture.border.z, area.size().x);
+  area.max.x = area.min.x + std::max(area.size().x * amount, ends);
+  if (ends == 0) {
     picture.DrawPart(painter, area, {{0, 0}, {amount, 1}});
   } else {
     DrawSliced(painter, picture, area);

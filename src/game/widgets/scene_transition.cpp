@@ -18,6 +18,8 @@ void SceneTransition::Load(std::string scene, float delay) {
   Begin(std::move(scene), delay);
 }
 
+bool SceneTransition::isChangeAhead() { return running_ && (running_->covering_ || Scenes::isLoading()); }
+
 void SceneTransition::Begin(std::string scene, float delay) {
   if (!running_) {
     running_ = Instantiate<SceneTransition>(Resources::Load("SceneTransition"));
@@ -29,13 +31,13 @@ void SceneTransition::Begin(std::string scene, float delay) {
 }
 
 Routine SceneTransition::Run(std::string scene, float delay) {
-  changeAhead_ = true;
+  covering_ = true;
   Tweens::Kill(*image);
   co_await WaitForSecondsRealtime(delay);
   co_await FadeTo(1);
+  covering_ = false;
 
   const auto loading = Scenes::Load(scene);
-  changeAhead_ = false;  // the new scene may ask for another as it starts
   while (!loading->isDone) co_await NextFrame();
   Time::SetScale(1);
   co_await NextFrame();

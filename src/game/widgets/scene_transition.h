@@ -21,7 +21,7 @@ class SceneTransition final : public Component {
   float tweenDuration = 0.5f;
 
  private:
-  static bool isChangeAhead() { return running_ && running_->changeAhead_; }
+  static bool isChangeAhead();
   static void Begin(std::string scene, float delay);
   Routine Run(std::string scene, float delay);
   Routine FadeTo(float alpha);
@@ -29,7 +29,7 @@ class SceneTransition final : public Component {
   static inline Handle<SceneTransition> running_;
 
   RoutineHandle routine_;
-  bool changeAhead_ = false;
+  bool covering_ = false;
 };
 
 }  // namespace tuppence

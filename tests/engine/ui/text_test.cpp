@@ -1,0 +1,105 @@
+#include "engine/ui/text.h"
+
+#include <set>
+
+#include "engine/ui/glyph_atlas.h"
+#include "support/interface_test.h"
+
+namespace tuppence {
+namespace {
+
+class TextTest : public InterfaceTest {
+ protected:
+  static QuadBatch Draw() {
+    QuadBatch batch;
+    DrawScreenCanvases(batch);
+    return batch;
+  }
+
+  std::size_t LineCount() const {
+    std::set<float> baselines;
+    for (const auto& placed : text.layout().letters) baselines.insert(placed.pen.y);
+    return baselines.size();
+  }
+
+  Text& text = AddPiece<Text>(root, "Text", {400, 200}, {0.3f, 0.7f}, "Level 22");
+};
+
+std::u32string Characters(std::string_view text) {
+  std::u32string characters;
+  for (const Letter& letter : ReadLetters(text, true)) characters += letter.character;
+  return characters;
+}
+
+TEST(TextMarkupTest, ReadsTagsAndSurvivesBadInput) {
+  EXPECT_EQ(Characters("</b></color>1 < 2 <i> <color=nonsense> <b"), U"1 < 2 <i> <color=nonsense> <b");
+  EXPECT_EQ(Characters("€é\x80x\xE2\x82"), U"€é\uFFFDx\uFFFD");
+
+  const auto letters = ReadLetters("<color=#FF0000>a<b><color=#0000FF>b</color></b>c</color>d", true);
+  ASSERT_EQ(letters.size(), 4u);
+  EXPECT_TRUE(letters[1].bold && letters[1].color == Rgb(0x0000FF));
+  EXPECT_TRUE(!letters[2].bold && letters[2].color == Rgb(0xFF0000));
+  EXPECT_FALSE(letters[3].color);
+}
+
+TEST_F(TextTest, WrapsAtSpacesAndShrinksToStayInside) {
+  const struct {
+    const char* text;
+    bool wraps;
+    std::size_t lines;
+    bool shrinks;
+  } cases[] = {
+      {"Keep playing for a while", true, 2, false},
+      {"Keep playing for a while", false, 1, true},
+      {"One\nTwo\nThree\nFour\nFive", false, 5, true},
+      {"Donaudampfschifffahrtsgesellschaft", true, 1, true},
+  };
+  const Rect inside{canvas.CanvasToScreen({-204, -104}), canvas.CanvasToScreen({204, 104})};
+  for (const auto& [words, wraps, lines, shrinks] : cases) {
+    SCOPED_TRACE(words);
+    text.SetText(words);
+    text.style.wraps = wraps;
+    EXPECT_EQ(LineCount(), lines);
+    EXPECT_EQ(text.layout().size < text.style.size, shrinks);
+    for (const Quad& quad : Draw())
+      EXPECT_TRUE(inside.Contains(quad.corners[0]) && inside.Contains(quad.corners[2]));
+  }
+}
+
+TEST_F(TextTest, GlyphsLandOnWholePixelsAtAnyWindowSize) {
+  for (const Vec2i size : {Vec2i(333, 777), Vec2i(1441, 3000)}) {
+    Resize(size);
+    for (const Quad& quad : Draw()) {
+      const Vec2 texels = glm::abs(quad.uvs[2] - quad.uvs[0]) * Vec2(quad.texture->size);
+      const Vec2 corner = glm::round(quad.corners[0]);
+      EXPECT_THAT(quad.corners[0], IsAt(corner.x, corner.y));
+      EXPECT_THAT(quad.corners[2] - quad.corners[0], IsAt(texels.x, texels.y));
+    }
+  }
+}
+
+TEST_F(TextTest, NothingIsRasterisedWithoutAScreenOrForAScaleTween) {
+  RunFrames(3);
+  EXPECT_EQ(FindGlobal<Font>(), nullptr);
+
+  const Handle<Texture> page = Draw().at(0).texture;
+  const int version = page->version;
+  for (const float scale : {0.f, 0.1f, 0.6f, 1.1f}) {
+    text.object().SetLocalScale(scale);
+    Draw();
+  }
+  EXPECT_EQ(page->version, version);
+}
+
+TEST_F(TextTest, TheGlyphCacheStaysBoundedWhileTheWindowIsResized) {
+  text.style.size = 200;
+  text.rectTransform().SetSizeDelta({1000, 400});
+  for (int height = 3000; height < 3600; height += 10) {
+    Resize({2400, height});
+    for (const Quad& quad : Draw()) ASSERT_TRUE(quad.texture);
+    ASSERT_LE(Global<GlyphAtlas>().pageCount(), GlyphAtlas::kMaxPages + 2);
+  }
+}
+
+}  // namespace
+}  // namespace tuppence
