@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/board/modelling.h"
 #include "content/board/models.h"
 #include "game/board/coin_box.h"
@@ -7,12 +9,12 @@ namespace tuppence {
 namespace {
 
 constexpr Vec2 kSize{3.64f, 1.56f};
-constexpr Vec2 kWellSize{3.14f, 1.04f};
+constexpr float kWall = 0.26f;
+constexpr float kWellWidth = kSize.y - 2 * kWall;
 constexpr float kTop = 0.02f;
 constexpr float kBottom = 0.86f;
 constexpr float kWellFloor = 0.46f;
-constexpr Color kWallShade = Grey(0.8f);
-constexpr Vec2 kWallEmblemSize{0.44f, 0.62f};
+constexpr Vec2 kWallEmblemSize{0.34f};
 constexpr Vec2 kLidEmblemSize{0.9f, 1};
 constexpr float kLidTop = -0.52f;
 constexpr Vec3 kLidRaised{0, 0.2f, -1.6f};
@@ -28,35 +30,39 @@ class GrowingLid : public Component {
   }
 };
 
-Outline Footprint() { return Outlines::RoundedRect(kSize, 0.36f, 6); }
+Outline Footprint() { return Outlines::RoundedRect(kSize, 0.42f, 6); }
 
 void AddSlots(MeshBuilder& builder) {
   builder.Paint(Grey(0.56f));
   for (int slot = 1; slot < kBoxCapacity; ++slot) {
     const float x = (static_cast<float>(slot) - 0.5f) * 2 * kCoinHalfHeight - kBoxCenterX;
-    builder.At({x, 0, kWellFloor - 0.01f}).Quad({0.03f, kWellSize.y});
-    builder.At({x, kWellSize.y / 2 - 0.01f, kWellFloor - 0.17f}, Euler(-90, 0, 0)).Quad({0.03f, 0.34f});
+    builder.At({x, 0, kWellFloor - 0.01f}).Quad({0.03f, kWellWidth + 0.16f});
+  }
+}
+
+// They seem to be on the front wall, but lie level before it, where the light shows their true colours.
+void AddMedallions(MeshBuilder& builder) {
+  const Vec3 unshortened{1, 1 / std::cos(glm::radians(kCameraTilt)), 1};
+  builder.DecalPart(0, kWallEmblemSize).Paint(kWhite);
+  for (const float x : {-1.05f, 0.f, 1.05f}) {
+    builder.At(Vec3(x, -kSize.y / 2, 0.46f) + TowardsViewer(0.6f), kNoRotation, unshortened);
+    builder.Face(Outlines::Circle(0.205f, 20), {0, 0});
   }
 }
 
 MeshRef MakeBody() {
   const Outline footprint = Footprint();
-  const Outline well = Outlines::RoundedRect(kWellSize, 0.16f, 6);
-  const ProfilePoint shoulder{0, kTop + 0.1f, kWallShade};
+  const ProfilePoint floor{0.08f - kWall, kWellFloor, Grey(0.42f)};
   MeshBuilder builder;
-  builder.Sweep(
-      footprint,
-      {{0, kBottom, kWallShade}, shoulder, shoulder, {-0.025f, kTop + 0.03f}, {-0.1f, kTop}, {-0.22f, kTop}});
-  builder.Sweep(well,
-                {{0.13f, kTop}, {0.04f, kTop}, {0, kTop + 0.05f, Grey(0.62f)}, {0, kWellFloor, Grey(0.3f)}});
-  builder.Face(well, {0, kWellFloor, Grey(0.4f)});
+  builder.Sweep(footprint, {{-0.08f, kBottom + 0.04f, Grey(0.62f)},
+                            {0, kTop + 0.12f, Grey(0.74f)},
+                            {-0.02f, kTop + 0.04f},
+                            {-0.08f, kTop},
+                            {0.05f - kWall, kTop},
+                            {-kWall, kTop + 0.04f, Grey(0.6f)}});
+  builder.Sweep(footprint, {{-kWall, kTop + 0.04f, Grey(0.34f)}, floor}).Face(footprint, floor);
   AddSlots(builder);
-
-  builder.DecalPart(0, kWallEmblemSize).Paint(kWallShade);
-  for (const float x : {-1.1f, 0.f, 1.1f}) {
-    builder.At({x, -kSize.y / 2 - 0.005f, (shoulder.z + kBottom) / 2}, Euler(-90, 0, 0))
-        .Quad(kWallEmblemSize);
-  }
+  AddMedallions(builder);
   AddDropShadow(builder, 1, footprint, kBottom);
   return builder.Build();
 }

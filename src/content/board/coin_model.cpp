@@ -38,7 +38,7 @@ MeshRef MakeMesh() {
   const Outline round = Outlines::Circle(kCoinRadius, kSegments);
   const Outline front = FrontArc(kCoinRadius);
   const Outline back = Outlines::Arc(kCoinRadius, kFront + 105, kFront + 255, kSegments - 14);
-  const ProfilePoint foot{0, kCoinHalfHeight - kBevel, Grey(0.8f)};
+  const ProfilePoint foot{0, kCoinHalfHeight - kBevel, Grey(0.76f)};
   const ProfilePoint brim{-kBevel, -kCoinHalfHeight};
   const ProfilePoint field{-0.135f, 0.03f - kCoinHalfHeight, Grey(0.88f)};
   const Profile edge{foot, {0, kBevel - kCoinHalfHeight}, brim};
@@ -94,7 +94,7 @@ void RegisterCoins(GameConfig& config) {
   config.materialsCoin.clear();
   for (const auto& [color, emblem] : kLooks) {
     config.materialsCoin.push_back(Share(
-        {.color = color, .gloss = 0.4f, .decal = Sprite(emblem), .decalColor = Mix(color, kWhite, 0.86f)}));
+        {.color = color, .gloss = 0.5f, .decal = Sprite(emblem), .decalColor = Mix(color, kWhite, 0.86f)}));
   }
   config.materialsCoin.push_back(Share({.color = kDimmed, .gloss = 0.15f}));
   config.coinPrefab = {"Coin", BuildCoin};

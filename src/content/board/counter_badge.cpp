@@ -7,7 +7,21 @@ namespace tuppence {
 namespace {
 
 constexpr float kWidth = 0.56f;
+constexpr float kLift = 6;
 constexpr float kUnitsPerPoint = 0.01f;
+
+// Keeps its object in front of the piles and ropes around, however its parent is stretched.
+class InFront : public Component {
+ public:
+  void Awake() override { LateUpdate(); }
+  void LateUpdate() override {
+    const Vec3 place = object().parent()->position() + TowardsViewer(kLift);
+    if (place != std::exchange(place_, place)) object().SetPosition(place);
+  }
+
+ private:
+  Vec3 place_{0};
+};
 
 MeshRef MakePlate(const Outline& outline) {
   MeshBuilder builder;
@@ -23,8 +37,8 @@ MeshRef MakeSquare() { return MakePlate(Outlines::RoundedRect(Vec2(kWidth - 0.03
 
 Text& AddCounterBadge(SceneObject& parent, Vec3 position, BadgeShape shape) {
   const MeshRef plate = shape == BadgeShape::Round ? Shared<MakeRound>() : Shared<MakeSquare>();
-  SceneObject& badge = AddModel(parent, "Counter", plate, {Matte()});
-  badge.SetLocalPosition(position).SetLocalRotation(FacingViewer());
+  SceneObject& badge = AddModel(parent.AddChild("Counter").SetLocalPosition(position), "Plate", plate, {Matte()});
+  badge.SetLocalRotation(FacingViewer()).Add<InFront>();
 
   SceneObject& label = badge.AddChild("Number").SetLocalScale(kUnitsPerPoint);
   label.Add<RectTransform>(Vec2(42, 56));

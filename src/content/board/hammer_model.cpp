@@ -26,7 +26,7 @@ MeshRef MakeMesh() {
 void BuildHammer(SceneObject& object) {
   const Quat carried = FacingViewer(kCarriedRoll);
   const Vec3 middle{0, kGripToMiddle, 0};
-  object.SetLocalRotation(carried).SetLocalPosition(Vec3(0, -kCoinRadius, 0) + TowardsViewer(0.9f) -
+  object.SetLocalRotation(carried).SetLocalPosition(Vec3(0, -kCoinRadius, 0.2f) + TowardsViewer(1.1f) -
                                                     carried * middle);
 
   Hammer& hammer = object.Add<Hammer>();

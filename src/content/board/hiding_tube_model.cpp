@@ -5,8 +5,8 @@ namespace tuppence {
 namespace {
 
 constexpr float kRadius = kCoinRadius + 0.03f;
-constexpr Color kTubeColor = Rgb(0x6C7090);
-constexpr Vec2 kMarkSize{0.62f};
+constexpr Color kTubeColor = Rgb(0x5A5E82);
+constexpr Vec2 kMarkSize{0.58f};
 
 // It has a top, since a hidden coin may be the highest one under a glass panel.
 MeshRef MakeTube() {
@@ -19,7 +19,7 @@ MeshRef MakeTube() {
 }
 
 MeshRef MakeMark() {
-  const Vec3 place = Vec3(0, -kCoinRadius, kCoinHalfHeight) + TowardsViewer(0.55f);
+  const Vec3 place = Vec3(0, -kCoinRadius, 0) + TowardsViewer(0.55f);
   MeshBuilder builder;
   builder.DecalPart(0, kMarkSize).At(place, FacingViewer()).Quad(kMarkSize);
   return builder.Build();

@@ -52,15 +52,15 @@ MeshRef MakePadlock() {
 
 void BuildKey(SceneObject& object) {
   const Quat shaftToTheRight = Euler(0, 90, 90);
-  object.SetLocalPosition(Vec3(0, -kCoinRadius, 0) + TowardsViewer(0.8f));
-  object.SetLocalRotation(FacingViewer(20) * shaftToTheRight * Euler(0, 0, 180));
+  object.SetLocalPosition(Vec3(0.06f, -kCoinRadius, 0.1f) + TowardsViewer(0.9f));
+  object.SetLocalRotation(FacingViewer(-14) * shaftToTheRight);
   object.Add<MeshRenderer>(Shared<MakeKey>(), Glossy());
 }
 
 // It leans back only part of the way to the camera, so that the key is seen going in.
 void BuildPadlock(SceneObject& object) {
   const Quat lean = Euler(32, 0, 0);
-  object.SetLocalRotation(lean).SetLocalPosition(Vec3(0, -kCoinRadius, 0.1f) + TowardsViewer(0.8f) -
+  object.SetLocalRotation(lean).SetLocalPosition(Vec3(0, -kCoinRadius, 0.22f) + TowardsViewer(0.9f) -
                                                  lean * kKeyhole);
   object.Add<MeshRenderer>(Shared<MakePadlock>(), Glossy());
 }

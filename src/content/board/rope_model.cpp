@@ -23,7 +23,7 @@ void BuildRope(SceneObject& object) {
 
 MeshRef MakeBelt(Color belt, Color stud) {
   MeshBuilder builder;
-  builder.At(-kStud).Paint(belt).Wire(FrontArc(kCoinRadius + 0.03f), 0.05f, 4);
+  builder.At(-kStud).Paint(belt).Wire(Outlines::Circle(kCoinRadius + 0.02f, 24), 0.05f, 4);
   builder.At(TowardsViewer(0.2f), FacingViewer()).Paint(kInk).Face(Outlines::Circle(0.14f, 14), {0, 0.03f});
   builder.Paint(stud).Slab(Outlines::Circle(0.11f, 14), 0.1f, 0.04f);
   return builder.Build();

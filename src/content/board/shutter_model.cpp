@@ -10,27 +10,27 @@ namespace tuppence {
 namespace {
 
 constexpr float kRadius = kCoinRadius + 0.06f;
-constexpr float kClosedGap = 13;  // degrees from the front to each door
-constexpr float kOpenGap = 66;
+constexpr float kClosedGap = 15;  // degrees from the front to each door
+constexpr float kOpenGap = 52;
 constexpr float kClosedLid = 0.27f;  // how far the lid reaches in
-constexpr float kOpenLid = 0.085f;
+constexpr float kOpenLid = 0.13f;
 constexpr float kSlideDuration = 0.2f;
 constexpr int kPoseCount = 9;
-constexpr Color kDoorColor = Rgb(0xB4C0E4);
-constexpr Color kEdgeColor = Rgb(0x3C4470);
+constexpr Color kDoorColor = Rgb(0x9FAEDC);
+constexpr Color kEdgeColor = Rgb(0x2C3260);
 
 MeshRef MakePose(float openness) {
   const float gap = glm::mix(kClosedGap, kOpenGap, openness);
   const float lid = glm::mix(kClosedLid, kOpenLid, openness);
   const float top = -kCoinHalfHeight - 0.006f;
-  const Profile slat{{0, kCoinHalfHeight - 0.03f, Grey(0.7f)}, {0, top + 0.04f}, {-0.04f, top}};
+  const Profile slat{{0, kCoinHalfHeight - 0.03f, Grey(0.62f)}, {0, top + 0.04f}, {-0.04f, top}};
 
   MeshBuilder builder;
   for (const float side : {-1.f, 1.f}) {
     builder.At(Vec3(0), kNoRotation, {side, 1, 1});
     builder.Paint(kDoorColor).Sweep(Outlines::Arc(kRadius, kFront + gap, kFront + 180, 11), slat);
     builder.Paint(kEdgeColor)
-        .Sweep(Outlines::Arc(kRadius + 0.012f, kFront + gap - 2, kFront + gap + 5, 1),
+        .Sweep(Outlines::Arc(kRadius + 0.012f, kFront + gap - 2, kFront + gap + 6, 1),
                {{0, kCoinHalfHeight}, {0, top - 0.004f}, {-0.08f, top - 0.004f}});
   }
   const Outline round = Outlines::Circle(kRadius, 24);

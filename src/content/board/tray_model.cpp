@@ -6,8 +6,8 @@
 namespace tuppence {
 namespace {
 
-constexpr Vec2 kSize{7.8f, 10.85f};
-constexpr Vec2 kCenter{0, -2.03f};
+constexpr Vec2 kSize{7.8f, 10.95f};
+constexpr Vec2 kCenter{0, -2.05f};
 constexpr float kFloor = kCoinHalfHeight;
 constexpr float kRimTop = -0.08f;
 constexpr float kBottom = 0.2f;

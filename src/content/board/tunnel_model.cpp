@@ -6,7 +6,7 @@
 namespace tuppence {
 namespace {
 
-constexpr float kRadius = 0.82f;
+constexpr float kRadius = 0.78f;
 constexpr float kFloor = kCoinHalfHeight - 0.012f;
 constexpr float kTop = -0.04f;
 constexpr int kStripeCount = 16;
@@ -15,7 +15,7 @@ constexpr float kRemovalDuration = 0.45f;
 // A hatch with a warning stripe round it.
 MeshRef MakeMesh() {
   const Outline round = Outlines::Circle(kRadius, 2 * kStripeCount);
-  const ProfilePoint hole{-0.25f, kFloor, Rgb(0x14163A)};
+  const ProfilePoint hole{-0.23f, kFloor, Rgb(0x14163A)};
   MeshBuilder builder;
   builder.Sweep(round,
                 {{0, kCoinHalfHeight, kDarkSteel}, {0, kTop + 0.04f, kSteel}, {-0.045f, kTop, kSteel}});
@@ -32,8 +32,8 @@ MeshRef MakeMesh() {
 void BuildTunnel(SceneObject& object) {
   SceneObject& hatch = AddModel(object, "Hatch", Shared<MakeMesh>(), {Glossy()});
   Tunnel& tunnel = object.Add<Tunnel>();
-  // Well forward, so that the piles in front never hide the number.
-  tunnel.tunnelText = AddCounterBadge(object, Vec3(0.6f, -0.6f, 0) + TowardsViewer(6), BadgeShape::Square);
+  
+  tunnel.tunnelText = AddCounterBadge(object, {0.56f, -0.52f, 0}, BadgeShape::Square);
 
   const auto screwShut = [&hatch, &badge = *tunnel.tunnelText->object().parent()](float t) {
     hatch.SetLocalScale({Vec2(1 - t / 2), 1}).SetLocalRotation(Euler(0, 0, 120 * t));
