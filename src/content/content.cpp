@@ -9,9 +9,9 @@
 namespace tuppence {
 
 void RegisterContent(const ContentOptions& options) {
-  RegisterBoardContent();
   RegisterSdk(options.remoteConfig);
   mosk::StartSdk();
+  RegisterBoardContent();
 
   RegisterWidgetTemplates();
 

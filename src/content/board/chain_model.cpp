@@ -10,9 +10,9 @@ namespace tuppence {
 namespace {
 
 // Degrees from the front of the pile. The strands hang from the first three, and none is out of sight.
-constexpr std::array kCoverAngles{-38.f, 0.f, 38.f, -76.f, 76.f, 108.f};
+constexpr std::array kCoverAngles{-44.f, 0.f, 44.f, -80.f, 80.f, 112.f};
 constexpr int kStrandCount = 3;
-constexpr float kRingRadius = kCoinRadius + 0.07f;
+constexpr float kRingRadius = kCoinRadius + 0.05f;
 
 // A child on the front of the coin, turned round it by that angle.
 SceneObject& AddTurned(SceneObject& parent, std::string name, float degrees) {
@@ -23,15 +23,15 @@ MeshRef MakeRing() {
   MeshBuilder builder;
   builder.Paint(Rgb(0x343A62));
   builder.Sweep(Outlines::Circle(kRingRadius, 24),
-                {{0, 0.1f}, {0, -0.08f}, {-0.03f, -0.115f}, {-0.1f, -0.115f}});
+                {{0, 0.03f}, {0, -0.08f}, {-0.03f, -0.115f}, {-0.08f, -0.115f}});
   return builder.Build();
 }
 
 MeshRef MakeCover() {
   MeshBuilder builder;
   builder.Paint(kSteel)
-      .At({0, -kRingRadius - 0.01f, -0.01f}, Euler(-70, 0, 0))
-      .RoundedBox({0.25f, 0.24f, 0.1f}, 0.035f);
+      .At({0, -kRingRadius - 0.01f, -0.03f}, Euler(-70, 0, 0))
+      .RoundedBox({0.22f, 0.19f, 0.1f}, 0.035f);
   builder.Paint(kInk).Face(Outlines::Circle(0.05f, 8), {0, -0.055f});
   return builder.Build();
 }

@@ -36,7 +36,7 @@ void AddSlots(MeshBuilder& builder) {
   builder.Paint(Grey(0.56f));
   for (int slot = 1; slot < kBoxCapacity; ++slot) {
     const float x = (static_cast<float>(slot) - 0.5f) * 2 * kCoinHalfHeight - kBoxCenterX;
-    builder.At({x, 0, kWellFloor - 0.01f}).Quad({0.03f, kWellWidth + 0.16f});
+    builder.At({x, 0, kWellFloor - 0.01f}).Quad({0.03f, kWellWidth + 0.38f});
   }
 }
 
@@ -52,10 +52,10 @@ void AddMedallions(MeshBuilder& builder) {
 
 MeshRef MakeBody() {
   const Outline footprint = Footprint();
-  const ProfilePoint floor{0.08f - kWall, kWellFloor, Grey(0.42f)};
+  const ProfilePoint floor{0.19f - kWall, kWellFloor, Grey(0.42f)};
   MeshBuilder builder;
-  builder.Sweep(footprint, {{-0.08f, kBottom + 0.04f, Grey(0.62f)},
-                            {0, kTop + 0.12f, Grey(0.74f)},
+  builder.Sweep(footprint, {{-0.11f, kBottom + 0.06f, Grey(0.7f)},
+                            {0, kTop + 0.12f, Grey(0.8f)},
                             {-0.02f, kTop + 0.04f},
                             {-0.08f, kTop},
                             {0.05f - kWall, kTop},
@@ -71,7 +71,7 @@ MeshRef MakeLid() {
   const Outline footprint = Footprint();
   const ProfilePoint panel{-0.28f, kLidTop + 0.04f, Grey(0.9f)};
   MeshBuilder builder;
-  builder.Sweep(footprint, {{0.04f, kTop + 0.12f, Grey(0.82f)},
+  builder.Sweep(footprint, {{0.02f, kTop + 0.14f, Grey(0.45f)}, {0.04f, kTop + 0.06f, Grey(0.84f)},
                             {0.04f, kLidTop + 0.16f},
                             {0, kLidTop + 0.05f},
                             {-0.1f, kLidTop},

@@ -106,6 +106,10 @@ void BuildChainCut(SceneObject& object) {
                      Sparks({kSparkYellow, kFlame, kWhite}, 14, 7), Flash("fx/star", kWhite, 1.1f)});
 }
 
+void BuildSplinters(SceneObject& object) {
+  AddLayers(object, {Debris("fx/splinter", {Rgb(0xEDB76C), Rgb(0xA96A32)}, 14, 0.4f), Flash("fx/star", kWhite, 1.6f)});
+}
+
 void BuildConfetti(SceneObject& object) {
   std::vector<Color> colors;
   for (int color = 0; color <= static_cast<int>(CoinColor::Pink); ++color)

@@ -8,6 +8,7 @@ namespace tuppence {
 
 void BuildRopeCut(SceneObject& object);
 void BuildChainCut(SceneObject& object);
+void BuildSplinters(SceneObject& object);
 void BuildConfetti(SceneObject& object);
 
 // Burns from Play on.

@@ -1,3 +1,4 @@
+#include "content/board/effects.h"
 #include "content/board/modelling.h"
 #include "content/board/models.h"
 #include "game/board/buffer_cell.h"
@@ -8,14 +9,15 @@ namespace {
 
 constexpr float kWidth = 1.3f;
 constexpr float kPlankWidth = 0.47f;
-constexpr float kLidDepth = 0.02f;
-constexpr float kPieceMass = 0.6f;
+constexpr float kLidDepth = 0;
+constexpr float kPieceMass = 1;
+constexpr float kUpwardKick = 10.5f;
 constexpr Color kJointColor = Rgb(0x5E3414);
 constexpr Color kWood = Rgb(0xCE8A42);
 constexpr Color kDarkWood = Rgb(0xA96A32);
 
 // Where the hammer's grip comes to rest, so that its head falls on the middle of the lid.
-constexpr Vec3 kGrip{0.92f, -0.75f, -1.9f};
+constexpr Vec3 kGrip{0.92f, -1.5f, -2.4f};
 constexpr float kHammerScale = 1.35f;
 
 MeshRef MakePlank(Color wood) {
@@ -41,23 +43,23 @@ MeshRef MakeBrace() {
   return builder.Build();
 }
 
-void AddPiece(HammerCase& crate, MeshRef mesh, Vec3 position, Quat rotation) {
+void AddPiece(HammerCase& crate, MeshRef mesh, Vec3 position, Quat rotation, Vec2 sidewaysKick) {
   SceneObject& piece = AddModel(crate.object(), "Plank", std::move(mesh), {Matte()});
   piece.SetLocalPosition(position).SetLocalRotation(rotation).Add<RigidBody>(kPieceMass, /*kinematic=*/true);
-  crate.casePieces.emplace_back(piece.Add<HammerCasePiece>());
+  crate.casePieces.emplace_back(piece.Add<HammerCasePiece>())->kick = {sidewaysKick, -kUpwardKick};
 }
 
 }  // namespace
 
 void AddCase(BufferCell& holder, SceneObject& frame) {
   HammerCase& crate = frame.AddChild("Case").Add<HammerCase>();
-  for (const float y : {-kPlankWidth, 0.f, kPlankWidth}) {
-    AddPiece(crate, Shared<MakeLidPlank>(), {0, y, kLidDepth}, Euler(0, 0, y == 0 ? 180 : 0));
-  }
-  AddPiece(crate, Shared<MakeWallPlank>(), {0, -0.66f, 0.27f}, Euler(-90, 0, 0));
-  AddPiece(crate, Shared<MakeWallPlank>(), {0, 0.66f, 0.27f}, Euler(90, 0, 0));
-  AddPiece(crate, Shared<MakeBrace>(), {0, 0, kLidDepth - 0.1f}, Euler(0, 0, 47));
-  AddPiece(crate, Shared<MakeBrace>(), {0, 0, kLidDepth - 0.08f}, Euler(0, 0, -47));
+  AddPiece(crate, Shared<MakeLidPlank>(), {0, kPlankWidth, kLidDepth}, kNoRotation, {1.4f, 1.6f});
+  AddPiece(crate, Shared<MakeLidPlank>(), {0, 0, kLidDepth}, Euler(0, 0, 180), {-2.8f, 0});
+  AddPiece(crate, Shared<MakeLidPlank>(), {0, -kPlankWidth, kLidDepth}, kNoRotation, {2.2f, -1.8f});
+  AddPiece(crate, Shared<MakeWallPlank>(), {0, -0.66f, 0.29f}, Euler(-90, 0, 0), {-1, -2.4f});
+  AddPiece(crate, Shared<MakeBrace>(), {0, 0, kLidDepth - 0.1f}, Euler(0, 0, 47), {2.8f, 0.2f});
+  AddPiece(crate, Shared<MakeBrace>(), {0, 0, kLidDepth - 0.08f}, Euler(0, 0, -47), {-1.6f, 1.8f});
+  crate.splinters = {"Splinters", BuildSplinters};
   crate.object().SetActive(false);
 
   holder.hammerCase = crate;

@@ -7,8 +7,8 @@ namespace tuppence {
 namespace {
 
 constexpr Vec2 kSize{1.24f, 1.38f};
-constexpr Vec3 kCenter{0, -0.4f, 0};  // where the middle one of five coins stands
-constexpr float kTop = 0.14f;
+constexpr Vec3 kCenter{0, -0.36f, 0};  // about where the middle one of five coins stands
+constexpr float kTop = 0.1f;
 constexpr float kBottom = 0.52f;
 
 MeshRef MakeMesh() {

@@ -57,9 +57,9 @@ void BuildKey(SceneObject& object) {
   object.Add<MeshRenderer>(Shared<MakeKey>(), Glossy());
 }
 
-// It leans back only part of the way to the camera, so that the key is seen going in.
+// It does not quite face the camera, so that the key is seen going in.
 void BuildPadlock(SceneObject& object) {
-  const Quat lean = Euler(32, 0, 0);
+  const Quat lean = Euler(34, 0, -17);
   object.SetLocalRotation(lean).SetLocalPosition(Vec3(0, -kCoinRadius, 0.22f) + TowardsViewer(0.9f) -
                                                  lean * kKeyhole);
   object.Add<MeshRenderer>(Shared<MakePadlock>(), Glossy());

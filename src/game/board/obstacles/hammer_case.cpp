@@ -27,6 +27,7 @@ void HammerCasePiece::FixedUpdate() {
 void HammerCasePiece::RandomForceAndScale(Vec3 explosionPoint) {
   body_->SetKinematic(false);
   body_->AddExplosionForce(kBurstForce, explosionPoint, kBurstRadius, ForceMode::Impulse);
+  body_->AddForce(kick, ForceMode::Impulse);
   body_->AddTorque(Random::InsideUnitSphere() * kBurstTorque, ForceMode::Impulse);
   Tweens::Scale(object(), 0, kVanishDuration)
       .SetDelay(kFlightDuration)
@@ -39,6 +40,7 @@ void HammerCasePiece::RandomForceAndScale(Vec3 explosionPoint) {
 
 void HammerCase::BreakCase(const SceneObject& explosionPoint) {
   for (const auto piece : casePieces) piece->RandomForceAndScale(explosionPoint.position());
+  if (splinters.build) Instantiate(splinters, explosionPoint.position());
 }
 
 }  // namespace tuppence

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 
 namespace tuppence {
 
@@ -15,6 +15,8 @@ class HammerCasePiece : public Component {
 
   void RandomForceAndScale(Vec3 explosionPoint);
 
+  Vec3 kick{0};  // an impulse of its own, which throws it clear of the holder
+
  private:
   Handle<RigidBody> body_;
 };
@@ -25,6 +27,7 @@ class HammerCase : public Component {
   void BreakCase(const SceneObject& explosionPoint);
 
   std::vector<Handle<HammerCasePiece>> casePieces;
+  Template splinters;  // an effect; may be left empty
 };
 
 }  // namespace tuppence
