@@ -71,7 +71,8 @@ MeshRef MakeLid() {
   const Outline footprint = Footprint();
   const ProfilePoint panel{-0.28f, kLidTop + 0.04f, Grey(0.9f)};
   MeshBuilder builder;
-  builder.Sweep(footprint, {{0.02f, kTop + 0.14f, Grey(0.45f)}, {0.04f, kTop + 0.06f, Grey(0.84f)},
+  builder.Sweep(footprint, {{0.02f, kTop + 0.14f, Grey(0.45f)},
+                            {0.04f, kTop + 0.06f, Grey(0.84f)},
                             {0.04f, kLidTop + 0.16f},
                             {0, kLidTop + 0.05f},
                             {-0.1f, kLidTop},

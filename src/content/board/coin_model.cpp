@@ -27,7 +27,7 @@ constexpr std::array<CoinLook, kCoinColorCount> kLooks{{
     {Rgb(0x12C2B0), "emblem/diamond"},
     {Rgb(0x96582E), "emblem/square"},
 }};
-constexpr Color kDimmed = Rgb(0x77789A);
+constexpr Color kDimmed = Rgb(0x9496B6);
 
 constexpr int kSegments = 24;
 constexpr float kBevel = 0.045f;

@@ -37,7 +37,8 @@ MeshRef MakeSquare() { return MakePlate(Outlines::RoundedRect(Vec2(kWidth - 0.03
 
 Text& AddCounterBadge(SceneObject& parent, Vec3 position, BadgeShape shape) {
   const MeshRef plate = shape == BadgeShape::Round ? Shared<MakeRound>() : Shared<MakeSquare>();
-  SceneObject& badge = AddModel(parent.AddChild("Counter").SetLocalPosition(position), "Plate", plate, {Matte()});
+  SceneObject& badge =
+      AddModel(parent.AddChild("Counter").SetLocalPosition(position), "Plate", plate, {Matte()});
   badge.SetLocalRotation(FacingViewer()).Add<InFront>();
 
   SceneObject& label = badge.AddChild("Number").SetLocalScale(kUnitsPerPoint);

@@ -107,7 +107,8 @@ void BuildChainCut(SceneObject& object) {
 }
 
 void BuildSplinters(SceneObject& object) {
-  AddLayers(object, {Debris("fx/splinter", {Rgb(0xEDB76C), Rgb(0xA96A32)}, 14, 0.4f), Flash("fx/star", kWhite, 1.6f)});
+  AddLayers(object, {Debris("fx/splinter", {Rgb(0xEDB76C), Rgb(0xA96A32)}, 14, 0.4f),
+                     Flash("fx/star", kWhite, 1.6f)});
 }
 
 void BuildConfetti(SceneObject& object) {

@@ -9,9 +9,9 @@
 namespace tuppence {
 namespace {
 
-constexpr std::array kTints{Rgb(0x4FC8FF), Rgb(0xFFB52E), Rgb(0xFF6FC0), Rgb(0x46DC8C)};
+constexpr std::array kTints{Rgb(0x3FC0FF), Rgb(0xFFB52E), Rgb(0xFF6FC0), Rgb(0x3CD984)};
 constexpr float kDefaultAlpha = 0.9f;  // of the edge; the pane is much clearer
-constexpr float kPaneClearness = 0.36f;
+constexpr float kPaneOpacity = 0.24f;
 constexpr float kThickness = 0.14f;
 
 // A pane reaches past the middle of a cell by the corner radius and this. The columns are too close for more.
@@ -44,14 +44,14 @@ bool Trespasses(const Outline& pane, std::span<const Vec2> covered) {
 
 MeshRef MakeMesh(std::span<const Vec2> cellOffsets) {
   const std::vector<Outline> panes = PanesAround(cellOffsets);
-  const ProfilePoint field{-0.11f, 0, kWhite.WithAlpha(kPaneClearness)};
+  const ProfilePoint field{-0.15f, 0, kWhite.WithAlpha(kPaneOpacity)};
   MeshBuilder builder;
   builder.Part(0);
   for (const Outline& pane : panes) builder.Sweep(pane, {{0, -0.004f}, {-0.028f, -0.004f}});
   builder.Part(GlassPanel::kGlassSlot);
   for (const Outline& pane : panes) {
     builder.Sweep(pane, {{0, kThickness}, {0, 0}})
-        .Sweep(pane, {{0, 0}, {-0.06f, 0}, field})
+        .Sweep(pane, {{0, 0}, {-0.075f, 0}, field})
         .Face(pane, field);
   }
   return builder.Build();

@@ -6,7 +6,7 @@ namespace {
 
 constexpr float kRadius = kCoinRadius + 0.03f;
 constexpr Color kTubeColor = Rgb(0x5A5E82);
-constexpr Vec2 kMarkSize{0.58f};
+constexpr Vec2 kMarkSize{0.6f};
 
 // It has a top, since a hidden coin may be the highest one under a glass panel.
 MeshRef MakeTube() {

@@ -12,7 +12,7 @@ constexpr float kBottom = kCoinHalfHeight;
 constexpr float kTop = kBottom - 1;
 constexpr Color kFrost = Rgb(0xF4FDFF);
 constexpr Color kDeep = Rgb(0x3DB4F2);
-constexpr Color kClearIce = Rgb(0x9FE2FF);
+constexpr Color kClearIce = Rgb(0xB8ECFF);
 
 // Across the face from -1 to 1, and up or back from 0 to 1.
 using Crack = std::vector<Vec2>;
@@ -23,7 +23,7 @@ struct Stage {
   std::size_t crackCount;
 };
 constexpr std::array<Stage, IceCube::kHitsToBreak> kStages{
-    {{1.08f, 0.26f, 6}, {1.14f, 0.36f, 2}, {1.2f, 0.44f, 0}}};
+    {{1.08f, 0.14f, 6}, {1.14f, 0.2f, 2}, {1.2f, 0.27f, 0}}};
 
 std::vector<Crack> Cracks() {
   return {{{-0.3f, 1}, {0.05f, 0.72f}, {-0.2f, 0.5f}, {0.2f, 0.24f}},

@@ -31,7 +31,8 @@ void AddStick(MeshBuilder& builder, Vec2 place) {
 
 MeshRef MakeMesh() {
   MeshBuilder builder;
-  for (const float degrees : {-106.f, -77.f, -48.f, 48.f, 77.f, 106.f}) AddStick(builder, StickPlace(degrees));
+  for (const float degrees : {-106.f, -77.f, -48.f, 48.f, 77.f, 106.f})
+    AddStick(builder, StickPlace(degrees));
   builder.At(Vec3(0)).Paint(kInk);
   builder.Sweep(FrontArc(kCoinRadius + 0.02f), {{0, kStrapDepth + 0.03f}, {0, kStrapDepth - 0.03f}});
   const Vec3 root{StickPlace(77), kStickTop};

@@ -32,7 +32,7 @@ MeshRef MakeMesh() {
 void BuildTunnel(SceneObject& object) {
   SceneObject& hatch = AddModel(object, "Hatch", Shared<MakeMesh>(), {Glossy()});
   Tunnel& tunnel = object.Add<Tunnel>();
-  
+
   tunnel.tunnelText = AddCounterBadge(object, {0.56f, -0.52f, 0}, BadgeShape::Square);
 
   const auto screwShut = [&hatch, &badge = *tunnel.tunnelText->object().parent()](float t) {
