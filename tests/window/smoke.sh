@@ -2,8 +2,13 @@
 # The window opens in portrait within the display, stands rough handling and quits in the ordinary way.
 source "$(dirname "$0")/common.sh"
 
-env -u DISPLAY "$bin/tuppence" 2>"$work/log" && fail "the game ran without a display"
-[[ $(wc -l <"$work/log") == 1 ]] && grep -q 'no display' "$work/log" || fail "expected one clear line"
+# expect_refusal COMPLAINT ENVIRONMENT...
+expect_refusal() {
+  ! env "${@:2}" timeout 60 "$bin/tuppence" 2>"$work/log" || fail "the game ran with $1"
+  [[ $(wc -l <"$work/log") == 1 ]] && grep -q "$1" "$work/log" || fail "expected one line about $1"
+}
+expect_refusal 'no display' -u DISPLAY
+expect_refusal 'no OpenGL ES' __EGL_VENDOR_LIBRARY_FILENAMES=/nowhere
 
 start_game
 eval "$(xdotool getwindowgeometry --shell "$window")"

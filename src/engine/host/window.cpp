@@ -18,6 +18,9 @@ constexpr Vec2i kSmallestSize{180, 320};
 SdlSubsystem StartVideo() {
   // Left to itself, SDL would fall back on a driver that shows nothing.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11,kmsdrm");
+  // Without a driver EGL fails in a way that we can report, where GLX ends the process.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
