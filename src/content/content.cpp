@@ -1,23 +1,38 @@
 #include "content/content.h"
 
 #include "content/board/board_content.h"
+#include "content/meta/meta_content.h"
 #include "content/sdk/sdk_content.h"
 #include "content/ui/widget_templates.h"
+#include "engine/core/global.h"
 #include "engine/scene/scenes.h"
+#include "game/levels/level_files.h"
 #include "sdk/setup.h"
+#include "services/time/time_service.h"
 
 namespace tuppence {
+namespace {
+
+std::unique_ptr<services::TimeService> TimeServiceAt(const std::string& url) {
+  if (url.empty()) return std::make_unique<services::DeviceTimeService>();
+  return std::make_unique<services::WebTimeService>(url);
+}
+
+}  // namespace
 
 void RegisterContent(const ContentOptions& options) {
   RegisterSdk(options.remoteConfig);
   mosk::StartSdk();
-  RegisterBoardContent();
+  Provide(TimeServiceAt(options.timeUrl));
+  Provide(std::make_unique<LevelFiles>(options.levelsDir));
 
+  RegisterBoardContent();
   RegisterWidgetTemplates();
+  RegisterMetaContent();
 
   // Scenes are also loaded by number, so their order matters.
   Scenes::Register(kLoaderScene, [] { Scenes::Load(kGameScene); });
-  Scenes::Register(kGameScene, [] {});
+  Scenes::Register(kGameScene, BuildGameScene);
 }
 
 }  // namespace tuppence

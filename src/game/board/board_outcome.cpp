@@ -15,7 +15,7 @@ constexpr float kWinPopupDelay = 0.1f;
 constexpr float kLossPopupDelay = 1;
 constexpr Vec3 kConfettiPosition{0, -1, 0};
 
-int SecondsPlayed() { return static_cast<int>(Time::time() - Global<LevelContext>().levelStartTime); }
+int SecondsPlayed() { return Global<LevelContext>().secondsPlayed(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/foundation/level_context.h"
 
+#include "engine/core/time.h"
 #include "engine/io/prefs.h"
 
 namespace tuppence {
@@ -8,6 +9,8 @@ namespace {
 constexpr std::string_view kSelectedIndexKey = "SelectedLevelIndex";
 
 }  // namespace
+
+int LevelContext::secondsPlayed() const { return static_cast<int>(Time::time() - levelStartTime); }
 
 int LevelContext::selectedIndex() { return Prefs::GetInt(kSelectedIndexKey, 1); }
 

@@ -10,6 +10,9 @@ struct LevelContext {
   std::string timeStamp;        // names the attempt: its start in Unix seconds
   double levelStartTime = -1;   // until the first move
 
+  // Whole seconds of game time since the first move.
+  int secondsPlayed() const;
+
   // The level number that the player sees, from 1. It is stored.
   static int selectedIndex();
   static void SetSelectedIndex(int index);

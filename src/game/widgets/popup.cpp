@@ -60,6 +60,12 @@ Tween Popup::ShrinkPanel() {
   return Tweens::Scale(*insideBgr, 0, kScaleSeconds).SetEase(Ease::InBack).SetUnscaled();
 }
 
+void Popup::StepAside() {
+  constexpr float kClearSeconds = 0.6f;
+  ShrinkPanel().OnComplete(*backdrop,
+                           [this] { Tweens::Fade(*backdrop, 0, kClearSeconds).SetEase(Ease::Linear); });
+}
+
 void Popup::SetInteractable(bool interactable) {
   auto* group = object().Get<CanvasGroup>();
   (group ? *group : object().Add<CanvasGroup>()).interactable = interactable;

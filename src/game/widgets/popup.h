@@ -50,6 +50,8 @@ class Popup : public Component, public Tracked<Popup> {
   // For a popup with things to finish before it closes: these two come earlier than Close would bring them.
   void BeginHiding();
   Tween ShrinkPanel();
+  // Shrinks the panel and then clears the backdrop, to show something flying to the screen behind.
+  void StepAside();
 
  private:
   void SetInteractable(bool interactable);

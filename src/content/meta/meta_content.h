@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace tuppence {
+
+class Level;
+
+// The popups and flying rewards around the board, and the boosters' icons.
+void RegisterMetaContent();
+void BuildGameScene();
+
+// The parts of those two.
+void AddHud(Level& level);
+void AddBoosterButtons(Level& level, SceneObject& column);
+void BuildResultPopup(SceneObject& root);
+void BuildOOLPopup(SceneObject& root);
+void BuildBoosterPopup(SceneObject& root);
+void BuildSettingsPopup(SceneObject& root);
+void BuildNewFeaturePopup(SceneObject& root);
+void BuildHardLevelPopup(SceneObject& root);
+
+}  // namespace tuppence

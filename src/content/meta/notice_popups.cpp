@@ -1,0 +1,42 @@
+#include "content/meta/flourishes.h"
+#include "content/meta/meta_content.h"
+#include "content/ui/kit.h"
+#include "content/ui/popup_frame.h"
+#include "content/ui/theme.h"
+#include "game/meta/level/hard_level_popup.h"
+#include "game/meta/result/new_feature_popup.h"
+
+namespace tuppence {
+
+void BuildNewFeaturePopup(SceneObject& root) {
+  auto& popup = root.Add<NewFeaturePopup>();
+  const auto panel = AddGroup(AddPopupBackdrop(popup).second, "Panel");
+  popup.insideBgr = panel;
+
+  const auto prize = AddGroup(panel, "Prize").Size(560).At(0, 90);
+  AddSunburst(prize, 900, Palette::kGold.WithAlpha(0.3f));
+  AddImage(prize, "Rim", "ui/circle").Tint(Palette::kGold).Size(520);
+  AddImage(prize, "Disc", "ui/circle").Tint(Palette::kCream).Size(484);
+  popup.icon = AddGroup(prize, "Icon").Size(370).Add<Image>();
+  AddSparkles(prize, 6);
+
+  const auto ribbon = AddPlate(panel, "Ribbon", Plate::kOrangeRibbon, "New Feature!", TextLook::kTitle)
+                          .Size(720, 166)
+                          .At(0, 560);
+  const auto name = AddText(panel, "Name", "", TextLook::kDisplay).Size(940, 130).At(0, -300);
+  popup.nameText = name;
+  const auto close = AddButton(panel, "Close", Plate::kGreen, "Let's Go!").Size(480, 150).At(0, -500);
+  close.OnClick(popup, &NewFeaturePopup::HideScreen);
+  AddEntrance(root, {ribbon, prize, name, close});
+}
+
+void BuildHardLevelPopup(SceneObject& root) {
+  auto& popup = root.Add<HardLevelPopup>();
+  const auto panel = AddGroup(AddPopupBackdrop(popup).second, "Panel");
+  popup.insideBgr = panel;
+  AddSunburst(panel, 860, Palette::kRed.WithAlpha(0.4f)).At(0, 150);
+  AddImage(panel, "Icon", "icon/hard").Size(340).At(0, 170);
+  AddPlate(panel, "Ribbon", Plate::kRedRibbon, "HARD LEVEL", TextLook::kDisplay).Size(860, 210).At(0, -110);
+}
+
+}  // namespace tuppence

@@ -1,0 +1,30 @@
+#include "game/meta/result/result_popup.h"
+
+#include "content/meta/counters.h"
+#include "content/meta/meta_content.h"
+#include "content/meta/result_layouts.h"
+#include "content/ui/popup_frame.h"
+#include "game/widgets/ui_particle_camera_setter.h"
+
+namespace tuppence {
+
+ResultPanel AddResultPanel(SceneObject& parent, std::string name, const Plate& ribbon) {
+  const auto panel = AddImage(parent, std::move(name), "ui/panel").Size(900, 0).Blocking();
+  auto& stack = panel.Add<VerticalLayoutGroup>(14.f);
+  stack.padding = {.top = -66, .bottom = 64};  // the ribbon straddles the top edge
+  stack.fitsContent = true;
+  return {panel, AddPlate(panel, "Ribbon", ribbon, "", TextLook::kTitle).Size(820, 166).Inner<Text>()};
+}
+
+void BuildResultPopup(SceneObject& root) {
+  auto& popup = root.Add<ResultPopup>();
+  const auto column = AddPopupBackdrop(popup).second;
+  root.Add<UIParticleCameraSetter>().popupCanvas = root.Get<Canvas>();
+  popup.life = AddLifeWidget(column);
+  popup.money = AddMoneyBar(column);
+  popup.insideBgr = AddGroup(column, "Panel").At(0, -44);
+  AddWinLayout(popup);
+  AddLossLayout(popup);
+}
+
+}  // namespace tuppence

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/video_player.h"
+#include "game/foundation/booster_type.h"
+#include "game/widgets/popup.h"
+
+namespace tuppence {
+
+// Hands out the first booster of a kind, with a clip of it at work, or sells a pack of them.
+class BoosterPopup final : public Popup {
+ public:
+  struct VideoTutorialDefinition {
+    // Stored. A kind that is done opens no popup, as does one without a definition.
+    bool isDone() const;
+    void SetDone(bool done) const;
+
+    BoosterType type;
+    std::string message;
+    std::string video;
+  };
+
+  static constexpr int kPackSize = 3;
+  static inline Handle<BoosterPopup> activePopup;
+
+  static void Show(BoosterType boosterType, bool firstClaim);
+  static bool isOpen() { return activePopup && !activePopup->isHiding(); }
+
+  void OnBuyClick();
+  void OnClaimClick();
+  // Flies the boosters to their button, and then closes.
+  void SpawnBooster(int count, bool isClaim);
+  void HideClass();
+
+  std::vector<VideoTutorialDefinition> definitions;
+  Handle<Text> titleText;
+  Handle<Text> descriptionText;
+  Handle<SceneObject> unlockedPanel;
+  Handle<SceneObject> unlockTab;
+  Handle<Image> boosterIconUnlock;
+  Handle<VideoPlayer> videoPlayer;
+  Handle<SceneObject> buyPanel;
+  Handle<Image> boosterIconBuy;
+  Handle<Text> costText;
+
+ private:
+  void ShowClass(const VideoTutorialDefinition& definition, bool firstClaim);
+
+  BoosterType type_ = BoosterType::ExtraBuffer;
+};
+
+}  // namespace tuppence

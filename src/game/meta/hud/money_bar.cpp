@@ -1,0 +1,49 @@
+#include "game/meta/hud/money_bar.h"
+
+#include <cmath>
+
+#include "engine/audio/haptics.h"
+#include "engine/tween/motion.h"
+#include "game/foundation/current_game.h"
+#include "game/foundation/sounds.h"
+#include "game/meta/hud/open_shop.h"
+
+namespace tuppence {
+namespace {
+
+constexpr float kCountSeconds = 0.5f;
+constexpr float kBumpScale = 0.8f;
+constexpr float kBumpSeconds = 0.2f;
+
+}  // namespace
+
+void MoneyBar::Update() {
+  if (tween_.isActive() || virtualMoney_ == CurrentGame::money()) return;
+  const double from = virtualMoney_;
+  const double to = CurrentGame::money();
+  tween_ = Tweens::Value(*this, 0, 1, kCountSeconds, [this, from, to](float progress) {
+    Display(static_cast<int>(std::lerp(from, to, double{progress})));
+  });
+}
+
+void MoneyBar::ShowBalance() {
+  tween_.Kill();
+  Display(CurrentGame::money());
+}
+
+void MoneyBar::Display(int amount) {
+  virtualMoney_ = amount;
+  moneyText->SetText(std::to_string(amount));
+}
+
+void MoneyBar::MoneyAdded() {
+  moneyPS->Play();
+  Tweens::Kill(*iconRect);
+  Tweens::Scale(iconRect->SetLocalScale(kBumpScale), 1, kBumpSeconds).SetEase(Ease::Linear);
+  Sounds::Play(SoundType::Coin, PitchMode::Random);
+  Haptics::Vibrate(Vibration::Light);
+}
+
+void MoneyBar::IAPButtonClicked() { OpenShop("money_hud_purchase"); }
+
+}  // namespace tuppence

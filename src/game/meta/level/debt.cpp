@@ -1,0 +1,66 @@
+#include "game/meta/level/debt.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <set>
+
+#include "engine/core/global.h"
+#include "engine/io/prefs.h"
+#include "game/foundation/current_game.h"
+
+namespace tuppence {
+namespace {
+
+// By Goods. Only the totals are stored, as nobody holds a single debt after a relaunch.
+constexpr std::array<std::string_view, 5> kKeys{"owedMoney", "owedLives", "owedExtraBuffer",
+                                                "owedDoubleHolder", "owedCoinPicker"};
+
+struct Ledger {
+  std::uint64_t lastNumber = 0;
+  std::set<std::uint64_t> unpaid;
+};
+
+void ChangeOutstanding(Goods goods, std::int64_t change) {
+  const std::string_view key = kKeys[static_cast<int>(goods)];
+  const auto total =
+      std::min<std::int64_t>(Debt::Outstanding(goods) + change, std::numeric_limits<int>::max());
+  total > 0 ? Prefs::Set(key, static_cast<int>(total)) : Prefs::DeleteKey(key);
+}
+
+void Credit(Goods goods, int amount) {
+  ChangeOutstanding(goods, -std::int64_t{amount});
+  if (goods == Goods::Coins) {
+    CurrentGame::ChangeMoney(amount);
+  } else if (goods == Goods::Lives) {
+    CurrentGame::SetLives(CurrentGame::lives() + amount);
+  } else {
+    const int type = static_cast<int>(goods) - static_cast<int>(Goods::ExtraBuffers);
+    CurrentGame::ChangeBoosterCount(static_cast<BoosterType>(type), amount);
+  }
+}
+
+}  // namespace
+
+Debt Debt::Incur(Goods goods, int amount) {
+  Ledger& ledger = Global<Ledger>();
+  ledger.unpaid.insert(++ledger.lastNumber);
+  ChangeOutstanding(goods, amount);
+  return {ledger.lastNumber, goods, amount};
+}
+
+int Debt::Outstanding(Goods goods) { return Prefs::GetInt(kKeys[static_cast<int>(goods)]); }
+
+void Debt::Pay() const {
+  if (Global<Ledger>().unpaid.erase(number_) > 0) Credit(goods_, amount_);
+}
+
+void Debt::PayAll() {
+  Global<Ledger>().unpaid.clear();
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    const auto goods = static_cast<Goods>(i);
+    if (const int amount = Outstanding(goods); amount > 0) Credit(goods, amount);
+  }
+}
+
+}  // namespace tuppence

@@ -1,0 +1,145 @@
+#include "game/meta/level/level.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/core/application.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/tween/motion.h"
+#include "game/board/board.h"
+#include "game/board/links/physics_solver.h"
+#include "game/board/tutorial/tutorial_progress.h"
+#include "game/foundation/current_game.h"
+#include "game/foundation/mosk_analytics.h"
+#include "game/levels/level_manager.h"
+#include "game/levels/level_override.h"
+#include "game/levels/level_save_data.h"
+#include "game/meta/hud/money_bar.h"
+#include "game/meta/level/hard_level_popup.h"
+#include "game/meta/level/server_clock.h"
+#include "game/meta/lives/life.h"
+#include "game/meta/lives/ool_popup.h"
+#include "game/meta/result/new_feature_popup.h"
+#include "game/meta/result/result_popup.h"
+#include "game/widgets/pause.h"
+#include "game/widgets/scene_transition.h"
+#include "toolkit/extensions/time_extensions.h"
+
+namespace tuppence {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr float kBadgeSeconds = 0.8f;
+
+LevelData CurrentLevel() {
+  const auto& imposed = Global<LevelOverride>().level;
+  return imposed ? *imposed : LevelManager::Instance->GetLevelJson(Level::selectedIndex());
+}
+
+}  // namespace
+
+void Level::SetSelectedIndex(int index) {
+  LevelContext::SetSelectedIndex(index);
+  Global<LevelOverride>().level.reset();
+}
+
+void Level::NextLevel() {
+  SetSelectedIndex(selectedIndex() + 1);
+  if (const auto id = CurrentLevel().levelId) LevelSaveData::SetPlayerContinueLevelIndex(*id);
+}
+
+RopeBody& Level::AddPhysicsRope() { return PhysicsSolver::AddPhysicsRope(); }
+RopeBody& Level::AddPhysicsChain() { return PhysicsSolver::AddPhysicsChain(); }
+
+std::int64_t Level::GetServerTimeAsLong() { return ServerClock::serverTime(); }
+std::int64_t Level::GetLocalTimeAsLong() { return TimeExtensions::TotalSeconds(Time::utcNow()); }
+
+void Level::Awake() {
+  Global<Screen>().targetFrameRate = kFrameRate;
+  Instance = this;
+  CurrentGame::ApplySwitches();
+  Global<Application>().PauseChanged.Subscribe(*this, [](bool paused) {
+    if (paused) Debt::PayAll();
+  });
+}
+
+void Level::Start() {
+  Debt::PayAll();
+  money->ShowBalance();
+  CurrentGame::SetLives(CurrentGame::lives());  // clamps whatever was stored
+  ChargeForAbandonedLevel();
+
+  const LevelData level = CurrentLevel();
+  LevelContext& context = Global<LevelContext>();
+  context.selectedLevelIdJson = level.levelId.value_or(context.selectedLevelIdJson);
+  context.timeStamp = std::to_string(GetLocalTimeAsLong());
+  MoskAnalytics::LevelStart(selectedIndex(), context.selectedLevelIdJson, context.timeStamp);
+  ResultPopup::SetLastLevelSuccess(false);  // only now: those who hear of the start look at it
+
+  levelText->SetText(fmt::format("Level {}", selectedIndex()));
+  board->Init(level, *this);
+  ShowFeaturePopup();
+  context.levelStartTime = -1;
+  TutorialProgress::SetStep(0);
+}
+
+void Level::OnDestroy() {
+  Debt::PayAll();
+  // A run that left its pile during the fade must not cost a second life.
+  if (leaving_) CurrentGame::SetMovedOnceOnCurrentLevel(false);
+}
+
+void Level::ChargeForAbandonedLevel() {
+  const bool leftAfterMove = CurrentGame::movedOnceOnCurrentLevel() && CurrentGame::infiniteLives() == 0;
+  CurrentGame::SetMovedOnceOnCurrentLevel(false);
+  if (!leftAfterMove && !CurrentGame::lifeLost()) return;
+  CurrentGame::SetLives(CurrentGame::lives() - 1);
+  CurrentGame::SetLifeLost(false);
+  if (Life::lastLifeSpentTime() == 0) StartRoutine(StampWithFirstServerTime());
+}
+
+Routine Level::StampWithFirstServerTime() {
+  while (GetServerTimeAsLong() == 0) co_await NextFrame();
+  Life::SetLastLifeSpentTime(ServerClock::now());
+}
+
+void Level::SetLastLifeSpentTime() { clock->AskSoon(Life::SetLastLifeSpentTime); }
+
+void Level::ReportEnd(bool success, std::string_view reason) const {
+  const LevelContext& context = Global<LevelContext>();
+  MoskAnalytics::LevelEnd(selectedIndex(), context.selectedLevelIdJson, context.timeStamp, success,
+                          context.secondsPlayed(), reason);
+}
+
+void Level::Leave(float delay) {
+  leaving_ = true;
+  PausePlay(*this);
+  SceneTransition::Reload(delay);
+}
+
+void Level::ShowFeaturePopup() {
+  const auto feature = std::ranges::find(features, selectedIndex(), &Feature::levelToUnlock);
+  if (feature != features.end()) NewFeaturePopup::Show(*feature);
+}
+
+void Level::OnOutOfLives() {
+  if (Life::lastLifeSpentTime() == 0) {  // with no timer running, no life would ever come
+    CurrentGame::SetLives(CurrentGame::kMaxLives);
+    SetLastLifeSpentTime();
+  }
+  OOLPopup::Show();
+}
+
+void Level::AnnounceHardLevel() {
+  HardLevelPopup::Show();
+  hardRect->SetActive(true);
+  Tweens::Scale(*hardRect, 1, kBadgeSeconds).SetEase(Ease::OutBack);
+}
+
+void Level::ShowResult(bool success, int timeSpent, std::string_view reason) {
+  if (!leaving_) ResultPopup::Show(success, timeSpent, reason);
+}
+
+}  // namespace tuppence

@@ -1,0 +1,125 @@
+#include "game/meta/lives/life.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/core/parse.h"
+#include "engine/io/prefs.h"
+#include "engine/tween/motion.h"
+#include "game/foundation/current_game.h"
+#include "game/foundation/mosk_remote_config.h"
+#include "game/meta/hud/open_shop.h"
+#include "game/meta/level/level.h"
+#include "game/meta/level/server_clock.h"
+
+namespace tuppence {
+namespace {
+
+constexpr std::string_view kLastSpentKey = "lastLifeSpentTime";
+constexpr std::string_view kWindowStartKey = "infiniteLivesStartTime";
+constexpr std::string_view kWindowLengthKey = "infiniteLivesTimeLeft";  // the total, despite its name
+
+constexpr float kBumpScale = 0.7f;
+constexpr float kBumpSeconds = 0.15f;
+
+// As text, since the preferences hold no 64-bit numbers.
+std::int64_t Stored(std::string_view key) {
+  return ParseNumber<std::int64_t>(Prefs::GetString(key)).value_or(0);
+}
+void Store(std::string_view key, std::int64_t seconds) { Prefs::Set(key, std::to_string(seconds)); }
+
+// Hearts that are still in the air count.
+bool LivesAreFull() {
+  return CurrentGame::lives() + Debt::Outstanding(Goods::Lives) >= CurrentGame::kMaxLives;
+}
+
+}  // namespace
+
+std::int64_t Life::lastLifeSpentTime() { return Stored(kLastSpentKey); }
+void Life::SetLastLifeSpentTime(std::int64_t time) { Store(kLastSpentKey, time); }
+std::int64_t Life::infiniteLivesStartTime() { return Stored(kWindowStartKey); }
+std::int64_t Life::infiniteLivesTotalTime() { return Stored(kWindowLengthKey); }
+
+void Life::Awake() {
+  ShowInfinity(CurrentGame::infiniteLives() > 0);
+  ShowCount(CurrentGame::lives());
+  CurrentGame::events().LivesChanged.Subscribe(*this, &Life::ShowCount);
+  CurrentGame::events().InfiniteLivesChanged.Subscribe(
+      *this, [this](int seconds) { seconds > 0 ? StartInfiniteLives(seconds) : EndInfiniteLives(); });
+}
+
+void Life::Update() { CurrentGame::infiniteLives() > 0 ? RunInfiniteWindow() : RunRegeneration(); }
+
+void Life::RunRegeneration() {
+  if (LivesAreFull()) {
+    livesTimerText->SetText("MAX");
+    if (lastLifeSpentTime() != 0) SetLastLifeSpentTime(0);
+    return;
+  }
+  const std::int64_t now = ServerClock::now();
+  if (now == 0) return;
+  if (lastLifeSpentTime() == 0) return Level::Instance->SetLastLifeSpentTime();
+
+  const std::int64_t due = lastLifeSpentTime() + MoskRemoteConfig::heartGenerateTime();
+  ShowTime(due - now);
+  if (now <= due) return;
+  // One life a frame. The next wait began when this one ended, so a long absence is caught up in full.
+  CurrentGame::SetLives(CurrentGame::lives() + 1);
+  SetLastLifeSpentTime(LivesAreFull() ? 0 : due);
+  Level::Instance->ShowFloatingText("+1", livesText->object().position());
+  lifePS->Play();
+}
+
+void Life::RunInfiniteWindow() {
+  const std::int64_t now = ServerClock::now();
+  if (infiniteLivesStartTime() == 0) {  // granted before the time was known
+    if (now != 0) Store(kWindowStartKey, now);
+    return ShowTime(infiniteLivesTotalTime());
+  }
+  if (now == 0) return;
+  const std::int64_t remaining = infiniteLivesStartTime() + infiniteLivesTotalTime() - now;
+  ShowTime(remaining);
+  if (remaining <= 0) CurrentGame::SetInfiniteLives(0);
+}
+
+void Life::StartInfiniteLives(int totalSeconds) {
+  if (infiniteLivesStartTime() == 0) Store(kWindowStartKey, ServerClock::now());
+  Store(kWindowLengthKey, totalSeconds);
+  ShowInfinity(true);
+}
+
+void Life::EndInfiniteLives() {
+  Store(kWindowStartKey, 0);
+  Store(kWindowLengthKey, 0);
+  ShowInfinity(false);
+}
+
+void Life::Spend() {
+  CurrentGame::SetLives(CurrentGame::lives() - 1);
+  Level::Instance->ShowFloatingText("-1", livesText->object().position());
+}
+
+void Life::LifeAdded() {
+  lifePS->Play();
+  Tweens::Kill(*iconRect);
+  Tweens::Scale(iconRect->SetLocalScale(kBumpScale), 1, kBumpSeconds).SetEase(Ease::Linear);
+}
+
+void Life::IAPButtonClicked() { OpenShop("life_hud_purchase"); }
+
+void Life::ShowCount(int lives) { livesText->SetText(std::to_string(lives)); }
+
+void Life::ShowInfinity(bool shown) {
+  livesText->object().SetActive(!shown);
+  heartInfinity->SetActive(shown);
+}
+
+void Life::ShowTime(std::int64_t seconds) {
+  seconds = std::max<std::int64_t>(seconds, 0);
+  const std::int64_t hours = seconds / 3600;
+  const std::string withinHour = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+  livesTimerText->SetText(hours == 0 ? withinHour : fmt::format("{:02}:{}", hours, withinHour));
+}
+
+}  // namespace tuppence

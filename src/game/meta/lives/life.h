@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/graphics/particle_system.h"
+#include "engine/ui/text.h"
+
+namespace tuppence {
+
+// The lives widget. It shows the count and the time to the next life, or what is left of infinite lives, and
+// runs both timers. All widgets work on the same stored values, so any number of them may be on screen.
+class Life final : public Component {
+ public:
+  // In Unix seconds of server time; 0 while that timer is not running.
+  static std::int64_t lastLifeSpentTime();
+  static void SetLastLifeSpentTime(std::int64_t time);
+  static std::int64_t infiniteLivesStartTime();
+  // The length of the window in seconds.
+  static std::int64_t infiniteLivesTotalTime();
+
+  void Awake() override;
+  void Update() override;
+
+  // A window that is open keeps its start, so a larger total extends it.
+  void StartInfiniteLives(int totalSeconds);
+  void EndInfiniteLives();
+  // Takes a life, with a "-1" drifting up from the count.
+  void Spend();
+  // The effect of an arriving life.
+  void LifeAdded();
+  void IAPButtonClicked();
+
+  Handle<Text> livesText;
+  Handle<Text> livesTimerText;
+  Handle<SceneObject> heartInfinity;
+  Handle<ParticleSystem> lifePS;
+  Handle<SceneObject> iconRect;
+
+ private:
+  void RunRegeneration();
+  void RunInfiniteWindow();
+  void ShowCount(int lives);
+  void ShowInfinity(bool shown);
+  void ShowTime(std::int64_t seconds);
+};
+
+}  // namespace tuppence

@@ -1,0 +1,90 @@
+#include "game/meta/lives/ool_popup.h"
+
+#include "engine/audio/haptics.h"
+#include "game/board/board.h"
+#include "game/foundation/current_game.h"
+#include "game/foundation/game_config.h"
+#include "game/foundation/mosk_analytics.h"
+#include "game/foundation/sounds.h"
+#include "game/meta/hud/open_shop.h"
+#include "game/meta/level/level.h"
+#include "game/meta/level/rewarded_offer.h"
+#include "game/meta/lives/life.h"
+
+namespace tuppence {
+namespace {
+
+constexpr float kHeartSeconds = 0.5f;
+constexpr float kHeartInterval = 0.15f;
+constexpr float kSingleHeartLandingScale = 0.3f;
+
+void GreetHeart(Handle<Life> popupWidget) {
+  if (popupWidget) popupWidget->LifeAdded();
+  Level::Instance->life->LifeAdded();
+  Sounds::Play(SoundType::LifeAdded);
+  Haptics::Vibrate(Vibration::Light);
+}
+
+}  // namespace
+
+void OOLPopup::Show() {
+  activePopup = Create<OOLPopup>("OOLPopup");
+  Sounds::Play(SoundType::Button);
+  activePopup->advert->Open();
+  activePopup->Open();
+}
+
+void OOLPopup::Update() {
+  if (CurrentGame::lives() <= 0) {
+    timerText->SetText(life->livesTimerText->text());
+  } else if (!isHiding()) {
+    heartCountText->SetText(std::to_string(CurrentGame::lives()));
+    HideClass();
+  }
+}
+
+void OOLPopup::OnBuyClick() {
+  if (isHiding()) return;
+  Sounds::Play(SoundType::Button);
+  if (CurrentGame::money() < gameConfig().lifeCost) {
+    MoskAnalytics::Event("ool_refill_cant_afford", MoskAnalytics::LevelAndCoins());
+    return OpenShop("out_of_lives_purchase");
+  }
+  CurrentGame::ChangeMoney(-gameConfig().lifeCost);
+  Refill(CurrentGame::kMaxLives, 0);
+  MoskAnalytics::Event("ool_refill", MoskAnalytics::LevelAndCoins());
+}
+
+void OOLPopup::OnWatchADClick() {
+  if (isHiding()) return;
+  Sounds::Play(SoundType::Button);
+  advert->Watch("out_of_lives", [this](bool earned) {
+    if (earned) Refill(1, kSingleHeartLandingScale);
+  });
+}
+
+void OOLPopup::Refill(int hearts, float landingScale) {
+  Level& level = *Level::Instance;
+  for (int i = 0; i < hearts; ++i) {
+    const Debt debt = Debt::Incur(Goods::Lives, 1);
+    const Flight flight{.from = heartGO->position(),
+                        .to = life->heartInfinity->position(),
+                        .toScale = landingScale,
+                        .seconds = kHeartSeconds,
+                        .delay = kHeartInterval * static_cast<float>(i)};
+    const bool isLast = i + 1 == hearts;
+    level.flights->Launch(gameConfig().heartPrefab, flight,
+                          [debt, isLast, widget = life, popup = Handle(*this)] {
+                            debt.Pay();
+                            GreetHeart(widget);
+                            if (isLast && popup) popup->HideClass();
+                          });
+  }
+  advert->Withdraw();
+  StepAside();
+  if (level.board->isHardLevel) level.AnnounceHardLevel();
+}
+
+void OOLPopup::HideClass() { Close({.linger = 0.1f}); }
+
+}  // namespace tuppence

@@ -1,0 +1,37 @@
+#include "game/meta/result/result_popup.h"
+
+#include "engine/core/global.h"
+#include "game/foundation/sounds.h"
+
+namespace tuppence {
+namespace {
+
+struct LastResult {
+  bool success = false;
+};
+
+}  // namespace
+
+bool ResultPopup::isLastLevelSuccess() { return Global<LastResult>().success; }
+void ResultPopup::SetLastLevelSuccess(bool success) { Global<LastResult>().success = success; }
+
+void ResultPopup::Show(bool success, int /*timeSpent*/, std::string_view reason) {
+  if (ActivePopup) {
+    if (ActivePopup->success_ || (!success && isOpen())) return;
+    Destroy(ActivePopup->object());
+  }
+  auto& popup = Create<ResultPopup>("ResultPopup");
+  ActivePopup = popup;
+  popup.success_ = success;
+  SetLastLevelSuccess(success);
+  success ? popup.ShowWin(reason) : popup.ShowLoss(reason);
+  popup.Open();
+}
+
+void ResultPopup::OnRestartClick() {
+  if (isHiding()) return;
+  Sounds::Play(SoundType::Button);
+  success_ ? Collect() : GiveUp();
+}
+
+}  // namespace tuppence

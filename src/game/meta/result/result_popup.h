@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/graphics/animator.h"
+#include "engine/ui/text.h"
+#include "game/widgets/popup.h"
+
+namespace tuppence {
+
+class FeatureProgress;
+class Life;
+class MoneyBar;
+class RewardDial;
+class RewardedOffer;
+
+// The screen that ends every level. A win is recorded and rewarded; after a loss the player pays to keep
+// playing, or gives up.
+class ResultPopup final : public Popup {
+ public:
+  static inline Handle<ResultPopup> ActivePopup;
+
+  // `reason` is "success", or the name of the CoinType that lost the level. A result that is on screen stays,
+  // unless it is a loss and this is a win.
+  static void Show(bool success, int timeSpent, std::string_view reason);
+  static bool isOpen() { return ActivePopup && !ActivePopup->isHiding(); }
+  // The last result was a win. It holds until the next level has been announced.
+  static bool isLastLevelSuccess();
+  static void SetLastLevelSuccess(bool success);
+
+  // Collects after a win, and gives up after a loss.
+  void OnRestartClick();
+
+  // A win (result_popup_win.cpp)
+  void LateUpdate() override;
+  void OnAdButtonClick();
+
+  Handle<SceneObject> successArea;
+  Handle<Text> successTitleText;
+  Handle<Text> normalRewardText;
+  Handle<FeatureProgress> newFeatureArea;
+  Handle<RewardDial> rewardedBar;
+  Handle<SceneObject> claimButton;
+  Handle<SceneObject> rewardedButton;
+  Handle<Text> adRewardText;
+  Handle<RewardedOffer> advert;
+  Handle<MoneyBar> money;
+
+  // A loss (result_popup_loss.cpp)
+  void OnKeepPlayingClick();
+  void OnBuyClick();
+
+  Handle<SceneObject> failArea;
+  Handle<Text> failTitleText;
+  Handle<Text> failReasonText;
+  Handle<SceneObject> keepPlayingNMM;  // the illustrations: out of space, ice, shutter, bomb
+  Handle<SceneObject> keepPlayingIce;
+  Handle<SceneObject> keepPlayingShutter;
+  Handle<SceneObject> keepPlayingTnt;
+  Handle<Animator> keepPlayingAnimator;  // with the flags "Full", "Ice", "Shutter" and "Bomb"
+  Handle<Text> keepPlayingPriceText;
+  Handle<SceneObject> hardLevelBundle;
+  Handle<Text> costText;  // the bundle's
+  Handle<Life> life;
+
+ private:
+  void ShowWin(std::string_view reason);
+  void Collect();
+  void PayOut(int amount, const SceneObject& from);
+  int multipliedReward() const;
+
+  void ShowLoss(std::string_view reason);
+  void GiveUp();
+
+  bool success_ = false;
+  std::string reason_;
+  int keepPlayingPrice_ = 0;
+};
+
+}  // namespace tuppence

@@ -1,0 +1,123 @@
+#include <fmt/core.h>
+
+#include "game/board/board.h"
+#include "game/foundation/current_game.h"
+#include "game/foundation/mosk_analytics.h"
+#include "game/foundation/mosk_remote_config.h"
+#include "game/foundation/sounds.h"
+#include "game/meta/boosters/booster.h"
+#include "game/meta/hud/open_shop.h"
+#include "game/meta/level/level.h"
+#include "game/meta/lives/life.h"
+#include "game/meta/result/result_popup.h"
+
+namespace tuppence {
+namespace {
+
+// How a kind of loss is explained, and what keep playing asks and does for it.
+struct Loss {
+  std::string_view analyticsName;
+  Handle<SceneObject> ResultPopup::*illustration;
+  std::string_view animatorFlag;
+  std::string_view explanation;
+  int (*price)();
+  void (*repair)(Board&);
+};
+
+void AddTwoHolders(Board& board) {
+  board.UseBoosterExtraBuffer();
+  board.UseBoosterExtraBuffer();
+  Level::Instance->booster(BoosterType::ExtraBuffer).SetAvailable(false);
+}
+
+constexpr Loss kOutOfSpace{"buffer_full",
+                           &ResultPopup::keepPlayingNMM,
+                           "Full",
+                           "You are out of space! Fill coin holder with correct coins and continue playing.",
+                           MoskRemoteConfig::keepPlayingPrice,
+                           AddTwoHolders};
+constexpr Loss kFrozen{"frozen_coins",
+                       &ResultPopup::keepPlayingIce,
+                       "Ice",
+                       "Coins stuck in ice! Break the ice by collecting any 3 coin piles.",
+                       MoskRemoteConfig::keepPlayingPrice,
+                       [](Board& board) { board.BreakRemainingIce(); }};
+constexpr Loss kShut{"shutter_coins",
+                     &ResultPopup::keepPlayingShutter,
+                     "Shutter",
+                     "Shutter is closed! Shutter opens or closes with each move, plan accordingly.",
+                     MoskRemoteConfig::keepPlayingPrice,
+                     [](Board& board) { board.RemoveRemainingShutter(); }};
+constexpr Loss kBlownUp{"tnt",
+                        &ResultPopup::keepPlayingTnt,
+                        "Bomb",
+                        "The bomb exploded! Collect the bomb coins before the bomb explodes.",
+                        MoskRemoteConfig::keepPlayingPriceTNT,
+                        [](Board&) {}};
+
+const Loss& LossFor(std::string_view reason) {
+  if (reason == "Ice") return kFrozen;
+  if (reason == "Shutter" || reason == "ShutterAlt") return kShut;
+  return reason == "Tnt" ? kBlownUp : kOutOfSpace;
+}
+
+}  // namespace
+
+void ResultPopup::ShowLoss(std::string_view reason) {
+  const Loss& loss = LossFor(reason);
+  reason_ = reason;
+  keepPlayingPrice_ = loss.price();
+  Level::Instance->ReportEnd(false, reason);
+  Sounds::Play(SoundType::LevelFail);
+
+  failArea->SetActive(true);
+  failTitleText->SetText(fmt::format("Level {} Failed", Level::selectedIndex()));
+  (this->*loss.illustration)->SetActive(true);
+  keepPlayingAnimator->SetBool(loss.animatorFlag, true);
+  failReasonText->SetText(loss.explanation);
+  keepPlayingPriceText->SetText(std::to_string(keepPlayingPrice_));
+
+  // Closing the game on this screen must not dodge the cost.
+  if (CurrentGame::infiniteLives() == 0) CurrentGame::SetLifeLost(true);
+  if (Level::Instance->hardRect->activeSelf()) {
+    hardLevelBundle->SetActive(true);
+    MoskAnalytics::Event("hard_bundle_shown", {{"level", Level::selectedIndex()}});
+  }
+}
+
+void ResultPopup::GiveUp() {
+  BeginHiding();
+  Level& level = *Level::Instance;
+  if (CurrentGame::infiniteLives() == 0) {
+    life->Spend();
+    CurrentGame::SetMovedOnceOnCurrentLevel(false);
+    if (Life::lastLifeSpentTime() == 0) level.SetLastLifeSpentTime();
+  }
+  CurrentGame::SetLifeLost(false);  // also when infinite lives were bought on this very screen
+  level.ReportEnd(false, "give_up");
+  level.Leave();
+}
+
+void ResultPopup::OnKeepPlayingClick() {
+  if (isHiding()) return;
+  const Loss& loss = LossFor(reason_);
+  Sounds::Play(SoundType::Button);
+  mosk::MoskParams parameters = MoskAnalytics::LevelAndCoins();
+  parameters.Set("reason", std::string(loss.analyticsName));
+  MoskAnalytics::Event("keep_playing", std::move(parameters));
+  if (CurrentGame::money() < keepPlayingPrice_) return OpenShop("keep_playing_purchase");
+
+  CurrentGame::ChangeMoney(-keepPlayingPrice_);
+  Board& board = *Level::Instance->board;
+  loss.repair(board);
+  CurrentGame::SetLifeLost(false);
+  board.ResumeAfterLoss();
+  Close({.linger = 0.1f});
+}
+
+void ResultPopup::OnBuyClick() {
+  Sounds::Play(SoundType::Button);
+  OpenShop("ResultPopup");
+}
+
+}  // namespace tuppence
