@@ -46,7 +46,7 @@ const std::array<GlassShape, kGlassShapeCount> kShapes{{
     {-2, {2, 4, 5, 7, 10}},
     {4, {1, 2, 3, 4, 6}},
     {4, {-4, -2, -1, 1, 2}},
-    // Arrowheads, from 27
+    // Right triangles, from 27
     {2, {1, 3, 6}},
     {-2, {-1, 2, 4}},
     {2, {-4, -2, 1}},
