@@ -7,7 +7,7 @@ namespace tuppence {
 namespace {
 
 constexpr std::string_view kQuestion =
-    "Adverts keep Tuppence free. May we use data about how you play to choose adverts that suit you?";
+    "Adverts keep Tuppence free. May we use your play data to choose adverts that suit you?";
 
 void BuildConsentPopup(SceneObject& root) {
   root.SetActive(false);

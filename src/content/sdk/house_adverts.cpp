@@ -20,7 +20,7 @@ constexpr float kBannerHeight = 84;  // the HUD keeps this strip free
 
 // Not the game's own blue, so that nobody takes an advert for a screen of the game.
 constexpr Color kInterstitialColor = Rgb(0x0F8C8A);
-constexpr Color kRewardedColor = Rgb(0x6B35C4);
+constexpr Color kRewardedColor = Rgb(0xB02E78);
 
 void Spin(SceneObject& object, float degrees, float seconds) {
   Tweens::LocalSpin(object, Vec3(0), {0, 0, degrees}, seconds)
@@ -47,7 +47,7 @@ void AddCoinWheel(SceneObject& parent) {
 Element<RectTransform> AddPoster(HouseAdvert& advert, Color color) {
   const auto [backdrop, column] = AddSystemScreen(advert.object(), color);
   const auto stage = AddGroup(column, "Stage").At(0, 10);
-  Spin(AddImage(stage, "Rays", "fx/sunburst").Size(1500).Tint(Rgb(0xFFFFFF, 0.1f)), 360, 90);
+  Spin(AddImage(stage, "Rays", "fx/sunburst").Size(1040).Tint(Rgb(0xFFFFFF, 0.1f)), 360, 90);
   AddImage(stage, "Glow", "fx/glow").Size(1000).Tint(Rgb(0xFFFFFF, 0.4f));
   AddCoinWheel(stage);
   AddImageButton(stage, "AdvertLink", "brand/app_icon").Size(380).OnClick(advert, &HouseAdvert::Click);

@@ -1,0 +1,115 @@
+#include <fstream>
+
+#include "engine/scene/resources.h"
+#include "game/foundation/mosk_remote_config.h"
+#include "game/widgets/pause.h"
+#include "sdk/consent/consent_initializer.h"
+#include "sdk/consent/pre_permission_popup.h"
+#include "sdk/core/mosk_core.h"
+#include "support/journal_reader.h"
+#include "support/scenario_test.h"
+
+namespace tuppence {
+namespace {
+
+using mosk::MoskCore;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using testing::UnorderedElementsAre;
+
+class SdkScenario : public ScenarioTest {
+ protected:
+  void StartAndIdle() {
+    game.Start();
+    game.Settle();
+    game.Wait(1);
+  }
+
+  std::vector<std::string> Listed(const char* what) const { return game.State()[what]; }
+};
+
+TEST_F(SdkScenario, AFirstLaunchAndARelaunchWriteTheirEventsInOrderToAllThreeFiles) {
+  StartAndIdle();
+  game.Quit();
+  game.AdvanceClock(24 * 3600);
+  StartAndIdle();
+  game.Quit();
+
+  const std::vector<std::string> expected{"FirstSession",       "NewSession",      "retention_0",
+                                          "AttributionChanged", "SessionTimeQuit", "NewSession",
+                                          "retention_1",        "SessionTimeQuit"};
+  for (const char* journal : {"analytics.jsonl", "social.jsonl"}) {
+    auto names = EventNames(dataDir() / journal);
+    std::erase_if(names,
+                  [](const std::string& name) { return name.starts_with("ad_") || name == "level_start"; });
+    EXPECT_EQ(names, expected) << journal;
+  }
+  EXPECT_THAT(EventNames(dataDir() / "attribution.jsonl"),
+              ElementsAre("placeholder-first-session", "placeholder-new-session", "placeholder-new-session",
+                          "placeholder-retention-1"));
+}
+
+TEST_F(SdkScenario, ARemotePriceHoldsEvenAfterItsSourceHasGone) {
+  const auto source = folder.path() / "remote.json";
+  std::ofstream(source) << R"({"booster_extra_holder_price": 40})";
+  game.options.content.remoteConfig = source;
+  StartAndIdle();
+  EXPECT_EQ(MoskRemoteConfig::boosterExtraHolderPrice(), 40);
+
+  std::filesystem::remove(source);
+  StartAndIdle();
+  EXPECT_EQ(MoskRemoteConfig::boosterExtraHolderPrice(), 40);
+}
+
+TEST_F(SdkScenario, FullScreenAdvertsShutOutTheGameAndOnlyAWatchedOnePays) {
+  StartAndIdle();
+  MoskCore::adManager().LoadBanner("", 60);
+  MoskCore::adManager().ToggleBanner(true);
+  game.Wait(1);
+  EXPECT_THAT(Listed("controls"), Contains("Banner"));
+  std::vector<bool> results;
+  const auto record = [&](bool result) { results.push_back(result); };
+
+  MoskCore::adManager().ShowInterstitial("test", record);
+  game.Wait(0.5);
+  EXPECT_TRUE(IsPlayPaused());
+  EXPECT_THAT(Listed("popups"), ElementsAre("InterstitialAdvert"));
+  EXPECT_THAT(Listed("controls"), UnorderedElementsAre("AdvertLink", "CloseAdvert", "LeaveAdvert"));
+  game.Click("CloseAdvert");
+  game.Wait(0.5);
+
+  MoskCore::adManager().ShowRewardedVideo("test", record);
+  game.Wait(4);
+  EXPECT_THAT(Listed("controls"), UnorderedElementsAre("AdvertLink", "CloseAdvert"));
+  game.Click("CloseAdvert");
+  game.Wait(0.5);
+
+  MoskCore::adManager().ShowRewardedVideo("test", record);
+  game.Wait(5.1);
+  game.Click("CollectAdvertReward");
+  game.Wait(0.5);
+  EXPECT_THAT(results, ElementsAre(true, false, true));
+  EXPECT_FALSE(IsPlayPaused());
+}
+
+TEST_F(SdkScenario, TheConsentPopupIsOutOfTheWayUntilItOpensAndThenTakesOneAnswer) {
+  StartAndIdle();
+  auto& popup =
+      Instantiate<mosk::PrePermissionPopup>(Resources::Load(mosk::ConsentInitializer::kPopupTemplate));
+  EXPECT_FALSE(IsPlayPaused());
+
+  std::string answers;
+  popup.Open(
+      0.25f, [&] { answers += "no"; }, [&] { answers += "yes"; });
+  game.Wait(0.5);
+  EXPECT_THAT(Listed("controls"), UnorderedElementsAre("ConsentNo", "ConsentYes"));
+  game.Click("ConsentNo");
+  EXPECT_THAT(Listed("controls"), testing::IsEmpty());
+  game.Wait(0.5);
+  EXPECT_EQ(answers, "no");
+  EXPECT_THAT(Listed("popups"), Not(Contains("PrePermissionPopup")));
+}
+
+}  // namespace
+}  // namespace tuppence
