@@ -1,7 +1,8 @@
 #include <fstream>
 
 #include "engine/scene/resources.h"
-#include "game/foundation/mosk_remote_config.h"
+#include "game/foundation/current_game.h"
+#include "game/foundation/level_context.h"
 #include "game/widgets/pause.h"
 #include "sdk/consent/consent_initializer.h"
 #include "sdk/consent/pre_permission_popup.h"
@@ -23,7 +24,7 @@ class SdkScenario : public ScenarioTest {
   void StartAndIdle() {
     game.Start();
     game.Settle();
-    game.Wait(1);
+    game.Wait(3);
   }
 
   std::vector<std::string> Listed(const char* what) const { return game.State()[what]; }
@@ -41,8 +42,9 @@ TEST_F(SdkScenario, AFirstLaunchAndARelaunchWriteTheirEventsInOrderToAllThreeFil
                                           "retention_1",        "SessionTimeQuit"};
   for (const char* journal : {"analytics.jsonl", "social.jsonl"}) {
     auto names = EventNames(dataDir() / journal);
-    std::erase_if(names,
-                  [](const std::string& name) { return name.starts_with("ad_") || name == "level_start"; });
+    // How these fall among the others depends on how long the loader takes.
+    EXPECT_EQ(std::erase(names, "level_start"), 2) << journal;
+    std::erase_if(names, [](const std::string& name) { return name.starts_with("ad_"); });
     EXPECT_EQ(names, expected) << journal;
   }
   EXPECT_THAT(EventNames(dataDir() / "attribution.jsonl"),
@@ -50,16 +52,21 @@ TEST_F(SdkScenario, AFirstLaunchAndARelaunchWriteTheirEventsInOrderToAllThreeFil
                           "placeholder-retention-1"));
 }
 
-TEST_F(SdkScenario, ARemotePriceHoldsEvenAfterItsSourceHasGone) {
+TEST_F(SdkScenario, ABoosterCostsItsRemotePriceEvenAfterTheSourceHasGone) {
   const auto source = folder.path() / "remote.json";
-  std::ofstream(source) << R"({"booster_extra_holder_price": 40})";
+  std::ofstream(source) << R"({"booster_extra_holder_price": 40, "booster_coin_picker_price": 25})";
   game.options.content.remoteConfig = source;
-  StartAndIdle();
-  EXPECT_EQ(MoskRemoteConfig::boosterExtraHolderPrice(), 40);
+  LevelContext::SetSelectedIndex(30);
+  CurrentGame::SetMoney(100);
 
-  std::filesystem::remove(source);
-  StartAndIdle();
-  EXPECT_EQ(MoskRemoteConfig::boosterExtraHolderPrice(), 40);
+  for (const auto& [booster, moneyLeft] : {std::pair{"ExtraBuffer", 60}, {"CoinPicker", 35}}) {
+    StartAndIdle();
+    game.Click(booster);
+    game.Settle();
+    game.Click("Buy");
+    EXPECT_EQ(CurrentGame::money(), moneyLeft) << booster;
+    std::filesystem::remove(source);
+  }
 }
 
 TEST_F(SdkScenario, FullScreenAdvertsShutOutTheGameAndOnlyAWatchedOnePays) {
