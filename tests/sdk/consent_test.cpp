@@ -66,6 +66,7 @@ TEST_F(ConsentTest, ThePopupStopsTheGameAndHoldsBackAdvertsAndAttributionUntilAn
 TEST_F(ConsentTest, AfterANoItAsksOnceMoreOnAnotherDayOfTheMonth) {
   EXPECT_FALSE(LaunchWithPopupAllowed({}, /*useFlow=*/false));
   ASSERT_TRUE(LaunchWithPopupAllowed());
+  Time::SetScale(0);  // as when it opens during a fade
   Answer(false);
   EXPECT_EQ(Time::scale(), 1);
   EXPECT_FALSE(LaunchWithPopupAllowed());

@@ -86,7 +86,8 @@ Routine ConsentInitializer::DelayOpenPrePopup(float delay) {
 
 void ConsentInitializer::OpenPopup() {
   Log::Info("[MOSK][CONSENT] Opening pre-permission popup.");
-  const float timeScale = Time::scale();
+  // Whatever else has stopped time just now, such as a fade, will be over by the time of the answer.
+  const float timeScale = Time::scale() > 0 ? Time::scale() : 1;
   Time::SetScale(0);
   const auto optOut = [self = Handle(*this), timeScale] {
     Log::Info("[CONSENT] OPT-OUT");
