@@ -3,6 +3,8 @@
 #include "content/board/board_content.h"
 #include "content/meta/meta_content.h"
 #include "content/sdk/sdk_content.h"
+#include "content/shop/shop_content.h"
+#include "content/startup/start_screens.h"
 #include "content/ui/widget_templates.h"
 #include "engine/core/global.h"
 #include "engine/scene/scenes.h"
@@ -29,9 +31,11 @@ void RegisterContent(const ContentOptions& options) {
   RegisterBoardContent();
   RegisterWidgetTemplates();
   RegisterMetaContent();
+  RegisterShopContent();
+  RegisterStartScreens();
 
   // Scenes are also loaded by number, so their order matters.
-  Scenes::Register(kLoaderScene, [] { Scenes::Load(kGameScene); });
+  Scenes::Register(kLoaderScene, BuildLoaderScene);
   Scenes::Register(kGameScene, BuildGameScene);
 }
 

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/io/prefs.h"
 #include "engine/scene/resources.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/level_context.h"
@@ -70,6 +71,7 @@ TEST_F(SdkScenario, ABoosterCostsItsRemotePriceEvenAfterTheSourceHasGone) {
 }
 
 TEST_F(SdkScenario, FullScreenAdvertsShutOutTheGameAndOnlyAWatchedOnePays) {
+  Prefs::SetBool("IsInterstitialShown", true);  // or the no-ads offer follows
   StartAndIdle();
   MoskCore::adManager().LoadBanner("", 60);
   MoskCore::adManager().ToggleBanner(true);

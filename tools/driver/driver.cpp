@@ -17,6 +17,11 @@
 #include "sdk/core/mosk_core.h"
 
 namespace tuppence {
+namespace {
+
+constexpr int kRemoteConfigFrames = 30;
+
+}  // namespace
 
 Driver::Driver(Options options, std::uint32_t seed) : options(std::move(options)), seed_(seed) { PowerOn(); }
 
@@ -64,6 +69,10 @@ void Driver::StartEditor() {
 
 void Driver::PlayLevel(LevelData level) {
   if (!launched_) Launch(options);
+  // The first game scene reads remote values for the whole run, and the loader would have waited for them.
+  for (int i = 0; i < kRemoteConfigFrames && !mosk::MoskCore::remoteConfigManager().IsInitalized(); ++i) {
+    RunFrames(1);
+  }
   Global<LevelOverride>().level = std::move(level);
   // The scene waits for the remote configuration, as it does behind the loader.
   const auto loading = Scenes::Load(kGameScene);

@@ -4,10 +4,22 @@
 #include "content/ui/theme.h"
 #include "engine/core/random.h"
 #include "game/widgets/bundle_particle_fx.h"
+#include "game/widgets/scroll_texture.h"
 #include "game/widgets/ui_animation.h"
 #include "game/widgets/whirligig.h"
 
 namespace tuppence {
+
+Element<Image> AddPatternedSky(SceneObject& parent) {
+  const auto sky = AddFill(parent, "Sky", Palette::kSkyTop);
+  AddImage(sky, "Shade", "fx/fade").Tint(Palette::kSkyBottom).Stretch()->preserveAspect = false;
+  const auto pattern = AddImage(sky, "Pattern", "brand/pattern").Stretch();
+  pattern->preserveAspect = false;
+  pattern->spriteScale = 1.6f;
+  auto& drift = pattern.Add<ScrollTexture>();
+  drift.scrollSpeedX = drift.scrollSpeedY = -0.08f;
+  return sky;
+}
 
 Element<Image> AddSunburst(SceneObject& parent, float size, Color color) {
   const auto rays = AddImage(parent, "Sunburst", "fx/sunburst").Size(size).Tint(color);

@@ -8,6 +8,8 @@ namespace tuppence {
 
 // Decoration that several screens share.
 
+// The game's blue, with its emblems drifting across, over the whole parent.
+Element<Image> AddPatternedSky(SceneObject& parent);
 // Rays that turn slowly behind a prize.
 Element<Image> AddSunburst(SceneObject& parent, float size, Color color);
 // Glints that come and go all over the parent's rectangle.

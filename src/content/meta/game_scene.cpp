@@ -1,5 +1,6 @@
 #include "content/board/table.h"
 #include "content/meta/meta_content.h"
+#include "content/shop/shop_content.h"
 #include "engine/core/global.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_order.h"
@@ -30,6 +31,7 @@ void AddLevelManager() {
 
 void BuildGameScene() {
   AddLevelManager();
+  AddShopAndAdverts();
   AddTableCamera();
   AddSounds();
 

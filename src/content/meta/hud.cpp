@@ -6,6 +6,7 @@
 #include "game/meta/hud/settings.h"
 #include "game/meta/level/level.h"
 #include "game/meta/lives/restart.h"
+#include "game/meta/shop/no_ads_button.h"
 
 namespace tuppence {
 namespace {
@@ -18,6 +19,19 @@ Element<Image> AddHardBadge(SceneObject& column) {
   AddText(badge, "Label", "HARD", TextLook::kSmall.Sized(36).Outlined(Plate::kRed.outline))
       .Inset(62, 0, 12, 8);
   return badge.Pin(Anchor::kTop, 0, kTopBarY - 70).Scale(0).Hidden();
+}
+
+// They hang below the settings button.
+void AddShopButtons(MainHUD& hud, SceneObject& column) {
+  AddImageButton(column, "Shop", "icon/shop")
+      .Size(104)
+      .Pin(Anchor::kTop, 468, kTopBarY - 116)
+      .OnClick(hud, &MainHUD::IAPButtonClicked);
+  AddImageButton(column, "NoAds", "icon/no_ads")
+      .Size(96)
+      .Pin(Anchor::kTop, 468, kTopBarY - 226)
+      .OnClick(hud, &MainHUD::NoAdsButtonClicked)
+      .Add<NoAdsButton>();
 }
 
 }  // namespace
@@ -41,6 +55,7 @@ void AddHud(Level& level) {
       .Pin(Anchor::kTop, 468, kTopBarY)
       .OnClick(root.Add<Settings>(), &Settings::SettingsButtonClicked);
 
+  AddShopButtons(*level.mainHUD, column);
   AddBoosterButtons(level, column);
 }
 

@@ -10,8 +10,8 @@
 #include "game/foundation/sounds.h"
 #include "game/meta/boosters/booster.h"
 #include "game/meta/boosters/booster_kind.h"
-#include "game/meta/hud/open_shop.h"
 #include "game/meta/level/level.h"
+#include "game/meta/shop/iap_popup.h"
 
 namespace tuppence {
 namespace {
@@ -65,7 +65,7 @@ void BoosterPopup::OnBuyClick() {
   const BoosterKind& kind = BoosterKind::Of(type_);
   if (CurrentGame::money() < kind.price()) {
     MoskAnalytics::CantAfford(kind.name);
-    return OpenShop("booster_popup");
+    return IAPPopup::Show("booster_popup");
   }
   CurrentGame::ChangeMoney(-kind.price());
   SpawnBooster(kPackSize, false);

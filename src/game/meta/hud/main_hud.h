@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/meta/hud/open_shop.h"
+#include "game/meta/shop/iap_popup.h"
+#include "game/meta/shop/no_ads_popup.h"
 
 namespace tuppence {
 
 // The root of the interface that stays on screen during play.
 class MainHUD final : public Component {
  public:
-  void IAPButtonClicked() { OpenShop("store_button"); }
+  void IAPButtonClicked() { IAPPopup::Show("store_button"); }
+  void NoAdsButtonClicked() { NoAdsPopup::Show(false); }
 };
 
 }  // namespace tuppence

@@ -6,7 +6,7 @@
 #include "engine/tween/motion.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/sounds.h"
-#include "game/meta/hud/open_shop.h"
+#include "game/meta/shop/iap_popup.h"
 
 namespace tuppence {
 namespace {
@@ -44,6 +44,6 @@ void MoneyBar::MoneyAdded() {
   Haptics::Vibrate(Vibration::Light);
 }
 
-void MoneyBar::IAPButtonClicked() { OpenShop("money_hud_purchase"); }
+void MoneyBar::IAPButtonClicked() { IAPPopup::Show("money_hud_purchase"); }
 
 }  // namespace tuppence

@@ -1,5 +1,6 @@
 #include "game/meta/level/rewarded_offer.h"
 
+#include "game/meta/ads/ads_controller.h"
 #include "sdk/core/mosk_core.h"
 
 namespace tuppence {
@@ -11,17 +12,15 @@ Event<bool>& AdvertClosed() { return mosk::MoskCore::adManager().events().Reward
 
 }  // namespace
 
-bool RewardedOffer::isAvailable() { return mosk::MoskCore::adManager().IsRewardedAvailable(); }
-
 void RewardedOffer::Open() {
-  button->interactable = isAvailable();
+  button->interactable = AdsController::IsRewardedVideoAvailable();
   if (!button->interactable) poll_ = StartRoutine(Poll());
 }
 
 Routine RewardedOffer::Poll() {
   for (;;) {
     co_await WaitForSeconds(kPollSeconds);
-    if (!watching_) button->interactable = isAvailable();
+    if (!watching_) button->interactable = AdsController::IsRewardedVideoAvailable();
   }
 }
 
@@ -31,7 +30,7 @@ void RewardedOffer::Withdraw() {
 }
 
 void RewardedOffer::Watch(const std::string& placement, std::function<void(bool)> onClosed) {
-  if (watching_ || !isAvailable()) return;
+  if (watching_ || !AdsController::IsRewardedVideoAvailable()) return;
   // All this comes first, as an advert that fails may report its close at once.
   watching_ = true;
   SetButtonsInteractable(false);
@@ -41,7 +40,7 @@ void RewardedOffer::Watch(const std::string& placement, std::function<void(bool)
     earned ? Withdraw() : SetButtonsInteractable(true);
     onClosed(earned);
   });
-  mosk::MoskCore::adManager().ShowRewardedVideo(placement, nullptr);
+  AdsController::CallRewarded(placement);
 }
 
 void RewardedOffer::SetButtonsInteractable(bool interactable) {

@@ -10,8 +10,6 @@ namespace tuppence {
 // A popup's offer of something for watching an advert. It stands on the popup's own object.
 class RewardedOffer final : public Component {
  public:
-  static bool isAvailable();
-
   // Keeps the button grey until an advert has loaded.
   void Open();
   void Withdraw();

@@ -9,9 +9,9 @@
 #include "engine/tween/motion.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/mosk_remote_config.h"
-#include "game/meta/hud/open_shop.h"
 #include "game/meta/level/level.h"
 #include "game/meta/level/server_clock.h"
+#include "game/meta/shop/iap_popup.h"
 
 namespace tuppence {
 namespace {
@@ -106,7 +106,7 @@ void Life::LifeAdded() {
   Tweens::Scale(iconRect->SetLocalScale(kBumpScale), 1, kBumpSeconds).SetEase(Ease::Linear);
 }
 
-void Life::IAPButtonClicked() { OpenShop("life_hud_purchase"); }
+void Life::IAPButtonClicked() { IAPPopup::Show("life_hud_purchase"); }
 
 void Life::ShowCount(int lives) { livesText->SetText(std::to_string(lives)); }
 

@@ -6,10 +6,10 @@
 #include "game/foundation/game_config.h"
 #include "game/foundation/mosk_analytics.h"
 #include "game/foundation/sounds.h"
-#include "game/meta/hud/open_shop.h"
 #include "game/meta/level/level.h"
 #include "game/meta/level/rewarded_offer.h"
 #include "game/meta/lives/life.h"
+#include "game/meta/shop/iap_popup.h"
 
 namespace tuppence {
 namespace {
@@ -48,7 +48,7 @@ void OOLPopup::OnBuyClick() {
   Sounds::Play(SoundType::Button);
   if (CurrentGame::money() < gameConfig().lifeCost) {
     MoskAnalytics::Event("ool_refill_cant_afford", MoskAnalytics::LevelAndCoins());
-    return OpenShop("out_of_lives_purchase");
+    return IAPPopup::Show("out_of_lives_purchase");
   }
   CurrentGame::ChangeMoney(-gameConfig().lifeCost);
   Refill(CurrentGame::kMaxLives, 0);

@@ -68,6 +68,7 @@ class ResultPopup final : public Popup {
   int multipliedReward() const;
 
   void ShowLoss(std::string_view reason);
+  void ShowBundle();
   void GiveUp();
 
   bool success_ = false;

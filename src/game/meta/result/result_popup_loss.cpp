@@ -6,13 +6,16 @@
 #include "game/foundation/mosk_remote_config.h"
 #include "game/foundation/sounds.h"
 #include "game/meta/boosters/booster.h"
-#include "game/meta/hud/open_shop.h"
 #include "game/meta/level/level.h"
 #include "game/meta/lives/life.h"
 #include "game/meta/result/result_popup.h"
+#include "game/meta/shop/iap_popup.h"
+#include "game/shop/shop_controller.h"
 
 namespace tuppence {
 namespace {
+
+constexpr std::string_view kBundleOfferId = "hard_level_bundle";
 
 // How a kind of loss is explained, and what keep playing asks and does for it.
 struct Loss {
@@ -79,10 +82,18 @@ void ResultPopup::ShowLoss(std::string_view reason) {
 
   // Closing the game on this screen must not dodge the cost.
   if (CurrentGame::infiniteLives() == 0) CurrentGame::SetLifeLost(true);
-  if (Level::Instance->hardRect->activeSelf()) {
-    hardLevelBundle->SetActive(true);
-    MoskAnalytics::Event("hard_bundle_shown", {{"level", Level::selectedIndex()}});
-  }
+  if (Level::Instance->hardRect->activeSelf()) ShowBundle();
+}
+
+void ResultPopup::ShowBundle() {
+  hardLevelBundle->SetActive(true);
+  costText->SetText(ShopController::PriceText(kBundleOfferId));
+  ShopController::PurchaseAttemptEvent().Subscribe(*this,
+                                                   [this](const auto& offer, const auto&, bool result) {
+                                                     if (result && offer.offerID == kBundleOfferId)
+                                                       hardLevelBundle->SetActive(false);
+                                                   });
+  MoskAnalytics::Event("hard_bundle_shown", {{"level", Level::selectedIndex()}});
 }
 
 void ResultPopup::GiveUp() {
@@ -105,7 +116,7 @@ void ResultPopup::OnKeepPlayingClick() {
   mosk::MoskParams parameters = MoskAnalytics::LevelAndCoins();
   parameters.Set("reason", std::string(loss.analyticsName));
   MoskAnalytics::Event("keep_playing", std::move(parameters));
-  if (CurrentGame::money() < keepPlayingPrice_) return OpenShop("keep_playing_purchase");
+  if (CurrentGame::money() < keepPlayingPrice_) return IAPPopup::Show("keep_playing_purchase");
 
   CurrentGame::ChangeMoney(-keepPlayingPrice_);
   Board& board = *Level::Instance->board;
@@ -117,7 +128,7 @@ void ResultPopup::OnKeepPlayingClick() {
 
 void ResultPopup::OnBuyClick() {
   Sounds::Play(SoundType::Button);
-  OpenShop("ResultPopup");
+  ShopController::TryGettingOffer(kBundleOfferId, "ResultPopup");
 }
 
 }  // namespace tuppence

@@ -1,0 +1,60 @@
+#include "game/meta/shop/iap_purchase_complete_handler.h"
+
+#include "engine/core/global.h"
+#include "engine/io/prefs.h"
+#include "game/foundation/current_game.h"
+#include "game/meta/level/level.h"
+#include "game/meta/shop/item_ids.h"
+#include "game/shop/shop_controller.h"
+#include "sdk/core/mosk_core.h"
+
+namespace tuppence {
+namespace {
+
+constexpr std::string_view kNoAdsKey = "noAdsPurchased";
+
+struct GrantEvents {
+  Event<> noAdsPurchased;
+};
+
+void Grant(const ShopItemConfig& item) {
+  const std::string& id = item.itemID;
+  if (id == ItemIDs::kNoAds) {
+    IAPPurchaseCompleteHandler::SetNoAdsPurchased(true);
+    IAPPurchaseCompleteHandler::OnNoAdsPurchased().Raise();
+  } else if (id == ItemIDs::kCoin) {
+    Level::Instance->SpawnCoins(item.amount);
+  } else if (id == ItemIDs::kInfiniteLife) {
+    Level::Instance->SpawnHeart();
+    CurrentGame::SetInfiniteLives(CurrentGame::infiniteLives() + item.amount);
+  } else if (id == ItemIDs::kCoinPicker) {
+    CurrentGame::ChangeBoosterCount(BoosterType::CoinPicker, item.amount);
+  } else if (id == ItemIDs::kDoubleHolder) {
+    CurrentGame::ChangeBoosterCount(BoosterType::DoubleHolder, item.amount);
+  } else if (id == ItemIDs::kExtraHolder) {
+    CurrentGame::ChangeBoosterCount(BoosterType::ExtraBuffer, item.amount);
+  }
+}
+
+}  // namespace
+
+bool IAPPurchaseCompleteHandler::noAdsPurchased() { return Prefs::GetBool(kNoAdsKey); }
+
+void IAPPurchaseCompleteHandler::SetNoAdsPurchased(bool purchased) {
+  Prefs::SetBool(kNoAdsKey, purchased);
+  mosk::MoskCore::adManager().ToggleNoAds(purchased);
+}
+
+Event<>& IAPPurchaseCompleteHandler::OnNoAdsPurchased() { return Global<GrantEvents>().noAdsPurchased; }
+
+void IAPPurchaseCompleteHandler::Awake() {
+  ShopController::PurchaseAttemptEvent().Subscribe(*this, OnPurchaseComplete);
+}
+
+void IAPPurchaseCompleteHandler::OnPurchaseComplete(const ShopOfferConfig&, const ShopItems& items,
+                                                    bool result) {
+  if (!result) return;
+  for (const ShopItemConfig& item : items) Grant(item);
+}
+
+}  // namespace tuppence
