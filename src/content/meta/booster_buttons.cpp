@@ -49,7 +49,8 @@ Booster& AddBooster(SceneObject& row, BoosterType type) {
   booster.type = type;
   booster.unlockLevel = kUnlockLevels[index];
   booster.button = button.OnClick(booster, &Booster::OnBoosterClick);
-  booster.boosterIcon = AddGroup(button, "Icon").Size(140).At(0, kFaceY).Hidden().Add<Image>();
+  booster.boosterIcon =
+      AddGroup(button, "Icon").Size(PickerBanner::kIconSide).At(0, kFaceY).Hidden().Add<Image>();
   booster.animator = button.Add<Animator>(ButtonStates(button, *booster.boosterIcon));
   AddLock(booster, button);
 
@@ -68,7 +69,6 @@ PickerBanner& AddBanner(Booster& picker) {
   const auto button = Element(*picker.button);
   const Vec2 centre = button.rect().anchoredPosition();
   button.Pivot(Anchor::kRight).At(centre.x + kSize.x / 2, centre.y);
-  picker.boosterIcon->rectTransform().SetSizeDelta(Vec2(122));
 
   auto& banner = button.Add<PickerBanner>();
   banner.booster = picker;

@@ -18,6 +18,8 @@ struct Counter {
 // A dark pill with an icon over its left end.
 Counter AddCounter(SceneObject& column, std::string name, std::string_view icon, float x, float width) {
   const auto root = AddGroup(column, std::move(name)).Size(width, 96).Pin(Anchor::kTop, x, kTopBarY);
+  // The rim sets the pill off from the backdrop of a popup.
+  AddImage(root, "Rim", "ui/rounded").Tint(Palette::kSkyTop).Inset(kIconX - 13, 9, -3, 9)->spriteScale = 1.3f;
   AddImage(root, "Pill", "ui/pill_dark").Inset(kIconX - 10, 12, 0, 12);
   const auto figure = AddText(root, "Figure", "", TextLook::kNumber).Inset(kIconX + 52, 18, 20, 18);
   return {root, AddImage(root, "Icon", icon).Size(96).Pin(Anchor::kLeft, kIconX), figure};

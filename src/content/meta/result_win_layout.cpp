@@ -20,23 +20,27 @@ Element<Text> AddReward(SceneObject& panel) {
   return AddText(reward, "Amount", "", TextLook::kDisplay).At(0, -146);
 }
 
+// Thrown upwards.
+ParticleSettings Confetti(int count, float spread, FloatRange speed) {
+  return {.sprite = Sprite("fx/confetti"),
+          .colors = {Palette::kGold, Palette::kRed, Palette::kGreen, Palette::kBlue, Palette::kOrange},
+          .burst = count,
+          .direction = {0, 1, 0},
+          .spread = spread,
+          .speed = speed,
+          .gravity = {0, -1100, 0},
+          .drag = 0.9f,
+          .lifetime = {1.2f, 2.2f},
+          .size = {26, 40},
+          .spin = {-300, 300},
+          .flutter = 2};
+}
+
 // A star that pops, in a shower of confetti.
 Animator& AddFirework(SceneObject& parent, float x, float y) {
   const auto firework = AddGroup(parent, "Firework").At(x, y).Hidden();
   Image& star = *AddImage(firework, "Star", "fx/star").Size(150).Tint(Palette::kGold);
-  firework.Add<ParticleSystem>(ParticleSettings{
-      .sprite = Sprite("fx/confetti"),
-      .colors = {Palette::kGold, Palette::kRed, Palette::kGreen, Palette::kBlue, Palette::kOrange},
-      .burst = 36,
-      .direction = {0, 1, 0},
-      .spread = 75,
-      .speed = {500, 1200},
-      .gravity = {0, -1100, 0},
-      .drag = 0.9f,
-      .lifetime = {1, 1.6f},
-      .size = {26, 40},
-      .spin = {-300, 300},
-      .flutter = 2});
+  firework.Add<ParticleSystem>(Confetti(36, 75, {500, 1200}));
   const auto pop = [&star](float t) {
     star.object().SetLocalScale(1.5f * t).SetLocalRotation(Euler(0, 0, 70 * t));
     star.color.a = 1 - t * t;
@@ -89,8 +93,10 @@ Element<Button> AddAdvertButton(SceneObject& row) {
 }  // namespace
 
 void AddWinLayout(ResultPopup& popup) {
-  const auto [panel, title] = AddResultPanel(*popup.insideBgr, "Win", Plate::kOrangeRibbon);
-  popup.successArea = panel.Hidden();
+  const auto area = AddGroup(*popup.insideBgr, "Win").Hidden();
+  popup.successArea = area;
+  AddGroup(area, "Confetti").Add<ParticleSystem>(Confetti(120, 45, {1900, 3800}));
+  const auto [panel, title] = AddResultPanel(area, "Card", Plate::kOrangeRibbon);
   popup.successTitleText = title;
   popup.normalRewardText = AddReward(panel);
   popup.newFeatureArea = AddFeatureProgress(panel);

@@ -13,6 +13,7 @@ constexpr float kExitSeconds = 0.2f;
 constexpr float kTextSeconds = 0.3f;
 constexpr float kTextDelay = 0.15f;
 constexpr float kBannerIconX = -360;
+constexpr float kBannerIconSide = 96;
 
 void Grow(SceneObject& piece, float seconds, float delay) {
   piece.SetActive(true);
@@ -30,21 +31,22 @@ Tween PickerBanner::Unfold(bool hasCoinsToCollect) {
   Grow(*exitButton, kExitSeconds, kHalfway);
   Grow(descText->object(), kTextSeconds, kTextDelay);
   descText->SetText(hasCoinsToCollect ? "TAP ON COINS TO COLLECT" : "NO COINS TO COLLECT");
-  return Reshape(kBannerSize, kBannerIconX, !hasCoinsToCollect);
+  return Reshape(kBannerSize, kBannerIconX, kBannerIconSide, !hasCoinsToCollect);
 }
 
 Tween PickerBanner::Fold() {
   Tweens::Scale(*booster->countPanel, 1, kHalfway).SetDelay(kHalfway);
   Shrink(*exitButton, kExitSeconds);
   Shrink(descText->object(), kTextSeconds);
-  return Reshape(kButtonSize, 0, false);
+  return Reshape(kButtonSize, 0, kIconSide, false);
 }
 
-Tween PickerBanner::Reshape(Vec2 size, float iconX, bool isDisabled) {
+Tween PickerBanner::Reshape(Vec2 size, float iconX, float iconSide, bool isDisabled) {
   booster->animator->SetBool("IsDisabled", isDisabled);
   booster->animator->SetTrigger(isDisabled ? "Disabled" : "Normal");
   Tweens::Resize(RectTransform::Of(object()), size, kChangeSeconds);
   RectTransform& icon = booster->boosterIcon->rectTransform();
+  Tweens::Resize(icon, Vec2(iconSide), kChangeSeconds);
   return Tweens::AnchoredMove(icon, {iconX, icon.anchoredPosition().y}, kChangeSeconds);
 }
 

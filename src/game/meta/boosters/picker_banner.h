@@ -12,6 +12,7 @@ class PickerBanner final : public Component {
  public:
   static constexpr Vec2 kButtonSize{250, 160};
   static constexpr Vec2 kBannerSize{820, 160};
+  static constexpr float kIconSide = 140;  // on the button
 
   // Each returns the tween with which the change ends.
   Tween Unfold(bool hasCoinsToCollect);
@@ -22,7 +23,7 @@ class PickerBanner final : public Component {
   Handle<SceneObject> exitButton;
 
  private:
-  Tween Reshape(Vec2 size, float iconX, bool isDisabled);
+  Tween Reshape(Vec2 size, float iconX, float iconSide, bool isDisabled);
 };
 
 }  // namespace tuppence

@@ -43,6 +43,7 @@ void Credit(Goods goods, int amount) {
 }  // namespace
 
 Debt Debt::Incur(Goods goods, int amount) {
+  amount = std::max(amount, 0);  // rewards come from remote settings
   Ledger& ledger = Global<Ledger>();
   ledger.unpaid.insert(++ledger.lastNumber);
   ChangeOutstanding(goods, amount);

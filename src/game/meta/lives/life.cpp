@@ -44,6 +44,8 @@ std::int64_t Life::infiniteLivesTotalTime() { return Stored(kWindowLengthKey); }
 void Life::Awake() {
   ShowInfinity(CurrentGame::infiniteLives() > 0);
   ShowCount(CurrentGame::lives());
+  // A popup is drawn once before its first update, over the HUD's widget.
+  livesTimerText->SetText(Level::Instance->life->livesTimerText->text());
   CurrentGame::events().LivesChanged.Subscribe(*this, &Life::ShowCount);
   CurrentGame::events().InfiniteLivesChanged.Subscribe(
       *this, [this](int seconds) { seconds > 0 ? StartInfiniteLives(seconds) : EndInfiniteLives(); });
