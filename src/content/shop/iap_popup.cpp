@@ -102,8 +102,8 @@ void AddShopFront(IAPPopup& popup, SceneObject& panel) {
   AddLifeWidget(panel, false);
   popup.money = AddMoneyBar(panel, false);
   AddPlate(panel, "Sign", Plate::kOrangeRibbon, "Shop", TextLook::kTitle.Sized(84))
-      .Size(330, 150)
-      .Pin(Anchor::kTop, -50, -130);
+      .Size(320, 140)
+      .Pin(Anchor::kTop, 0, -kTopBarHeight - 26);
   AddIconButton(panel, "Close", Plate::kRed, "icon/close")
       .Pin(Anchor::kTop, 468, kTopBarY)
       .OnClick(popup, &IAPPopup::HideClass);

@@ -29,7 +29,7 @@ void BuildNoAdsPopup(SceneObject& root) {
       AddStack(AddWell(frame.panel, "Well").Size(780, 300).At(0, -160), "Promises", 14).Stretch();
   AddPromise(list, "No ads between levels");
   AddPromise(list, "No banner");
-  AddPromise(list, "Ads for rewards stay yours");
+  AddPromise(list, "Keep your ad rewards");
 
   AddButton(frame.panel, "NotNow", Plate::kBlue, "Not now")
       .Size(374, 160)

@@ -1,5 +1,7 @@
 #include "content/shop/offer_cards.h"
 
+#include <algorithm>
+
 #include "content/meta/flourishes.h"
 #include "content/ui/kit.h"
 
@@ -11,12 +13,14 @@ constexpr float kButtonHeight = 116;
 constexpr float kButtonY = 96;  // from the card's bottom
 
 // Pinned to the card's top edge.
-Element<RectTransform> AddPicture(IAPOffer& slot, Vec2 size, Vec2 at) {
-  const auto stage = AddGroup(slot.object(), "Stage").Size(size.y).Pin(Anchor::kTop, at.x, at.y);
-  AddSunburst(stage, size.y * 1.06f, kWhite.WithAlpha(0.3f));
-  AddImage(stage, "Glow", "fx/glow").Size(size.y * 1.3f).Tint(kWhite.WithAlpha(0.8f));
+void AddPicture(IAPOffer& slot, Vec2 size, Vec2 at) {
+  const auto stage = AddGroup(slot.object(), "Stage").Pin(Anchor::kTop, at.x, at.y);
+  const auto shine = AddGroup(stage, "Shine").Size(size.y);
+  AddSunburst(shine, size.y * 1.1f, kWhite.WithAlpha(0.3f));
+  AddImage(shine, "Glow", "fx/glow").Size(size.y * 1.3f).Tint(kWhite.WithAlpha(0.8f));
+  AddSparkles(shine, 2);
+  slot.card->shine = shine;
   slot.card->picture = AddImage(stage, "Picture", "shop/gift").Size(size.x, size.y);
-  return stage;
 }
 
 Element<Text> AddName(IAPOffer& slot, const TextLook& look) {
@@ -29,8 +33,9 @@ Element<Image> AddTray(IAPOffer& slot) {
   return AddImage(slot.object(), "Tray", "ui/rounded").Tint(Palette::kCream);
 }
 
-void PlaceButton(IAPOffer& slot, float width, float x = 0) {
-  Element(*slot.button).Size(width, kButtonHeight).Pin(Anchor::kBottom, x, kButtonY);
+void PlaceButton(IAPOffer& slot, float width, float x = 0, float y = kButtonY) {
+  Element(*slot.button).Size(width, kButtonHeight).Pin(Anchor::kBottom, x, y);
+  Element(RectTransform::Of(*slot.notice)).Size(width, kButtonHeight - 10).Pin(Anchor::kBottom, x, y);
 }
 
 // Each is an icon with its amount across its foot.
@@ -39,29 +44,28 @@ void AddItemSlots(IAPOffer& slot, SceneObject& tray, int count, float pitch, flo
   for (int i = 0; i < count; ++i) {
     const auto item = AddGroup(row, "Item").Size(pitch, iconSize);
     const auto icon = AddImage(item, "Icon", "icon/coin").Size(iconSize).At(0, 18);
-    const auto amount = AddText(item, "Amount", "", TextLook::kSmall.Sized(42)).Size(pitch + 6, 54);
+    const auto amount = AddText(item, "Amount", "", TextLook::kSmall.Sized(38)).Size(pitch, 54);
     slot.card->itemSlots.push_back({item, icon, amount.At(0, -iconSize / 2 + 2)});
   }
 }
 
 void FurnishWide(IAPOffer& slot) {
-  AddSparkles(AddPicture(slot, {374, 282}, {-300, -196}), 2);
+  AddPicture(slot, {346, 284}, {-304, -196});
   AddItemSlots(slot, AddTray(slot).Size(580, 196).Pin(Anchor::kTop, 170, -134), 5, 110, 96);
-  AddName(slot, TextLook::kLabel.Sized(50).Wrapped().Aligned(Anchor::kLeft))
-      .Size(300, 130)
-      .Pin(Anchor::kBottom, 34, kButtonY + 4);
-  PlaceButton(slot, 270, 325);
+  AddName(slot, TextLook::kLabel.Sized(46).Wrapped().Aligned(Anchor::kLeft))
+      .Size(270, 130)
+      .Pin(Anchor::kBottom, 24, kButtonY + 4);
+  PlaceButton(slot, 296, 312);
 }
 
 void FurnishNoAds(IAPOffer& slot) {
   AddPicture(slot, {210, 210}, {-340, -144});
   AddName(slot, TextLook::kTitle.Aligned(Anchor::kLeft)).Size(380, 90).Pin(Anchor::kTop, -10, -84);
-  AddText(slot.object(), "Promise", "No banner, no ad breaks. For ever!",
+  AddText(slot.object(), "Promise", "No banner and no ad breaks, ever!",
           TextLook::kSmall.Sized(36).Wrapped().Aligned(Anchor::kLeft))
-      .Size(380, 110)
-      .Pin(Anchor::kTop, -10, -186);
-  PlaceButton(slot, 270, 325);
-  Element(*slot.button).Pin(Anchor::kCenter, 325, 4);
+      .Size(340, 110)
+      .Pin(Anchor::kTop, -30, -186);
+  PlaceButton(slot, 270, 325, 156);
 }
 
 void FurnishHalf(IAPOffer& slot) {
@@ -79,13 +83,12 @@ void FurnishHalf(IAPOffer& slot) {
 }
 
 void FurnishTile(IAPOffer& slot) {
-  AddPicture(slot, {264, 225}, {0, -140});
+  AddPicture(slot, {256, 218}, {0, -136});
   const auto amount = AddText(slot.object(), "Amount", "", TextLook::kLabel.Sized(62)).Size(280, 80);
-  slot.card->itemSlots.push_back({amount.Pin(Anchor::kTop, 0, -256), nullptr, amount});
+  slot.card->itemSlots.push_back({amount.Pin(Anchor::kTop, 0, -268), nullptr, amount});
   PlaceButton(slot, 256);
 }
 
-// The icon and the label share the button's face, and stay centred together.
 void AddBuyButton(IAPOffer& slot, const std::string& name) {
   const auto button = AddButton(slot.object(), name, Plate::kGreen, "");
   slot.button = button;
@@ -108,13 +111,11 @@ void AddTags(IAPOffer& slot, float calloutWidth) {
   slot.timerText = AddText(timer, "Left", "", TextLook::kNumber.Sized(40)).Inset(62, 4, 16, 4);
 }
 
-void AddVeil(IAPOffer& slot) {
-  const auto veil = AddImage(slot.object(), "Veil", "ui/card").Tint(Palette::kInk.WithAlpha(0.72f)).Stretch();
-  slot.veil = veil;
-  slot.veilIcon = AddImage(veil, "Icon", "icon/lock").Size(140).At(0, 56);
-  const auto reason = AddText(veil, "Reason", "", TextLook::kLabel.Sized(54)).Size(-50, 80).At(0, -64);
-  reason.rect().SetAnchors(Anchor::kLeft, Anchor::kRight);
-  slot.veilText = reason;
+void AddNotice(IAPOffer& slot) {
+  const auto notice = AddImage(slot.object(), "Notice", "ui/pill_dark");
+  slot.notice = notice;
+  slot.noticeIcon = AddImage(notice, "Icon", "icon/lock").Size(72).Pin(Anchor::kLeft, 52, 0);
+  slot.noticeText = AddText(notice, "Reason", "", TextLook::kNumber.Wrapped()).Inset(92, 10, 20, 10);
   slot.ownedSprite = Sprite("shop/owned");
   slot.lockedSprite = Sprite("icon/lock");
   slot.expiredSprite = Sprite("icon/clock");
@@ -124,7 +125,7 @@ void AddVeil(IAPOffer& slot) {
 
 const CardShape CardShape::kWide{{kWideWidth, 410}, FurnishWide};
 const CardShape CardShape::kHalf{{480, 490}, FurnishHalf};
-const CardShape CardShape::kTile{{312, 456}, FurnishTile};
+const CardShape CardShape::kTile{{312, 468}, FurnishTile};
 const CardShape CardShape::kNoAds{{kWideWidth, 304}, FurnishNoAds};
 
 IAPOffer& AddOfferSlot(SceneObject& parent, const std::string& name, const CardShape& shape) {
@@ -133,9 +134,9 @@ IAPOffer& AddOfferSlot(SceneObject& parent, const std::string& name, const CardS
   slot.card = background.Add<OfferCard>();
   slot.card->background = background;
   AddBuyButton(slot, name);
+  AddNotice(slot);
   shape.furnish(slot);
-  AddVeil(slot);
-  AddTags(slot, &shape == &CardShape::kTile ? 140 : 250);
+  AddTags(slot, std::min(shape.size.x * 0.45f, 250.f));
   return slot;
 }
 

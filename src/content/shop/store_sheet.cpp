@@ -2,12 +2,13 @@
 
 #include "content/sdk/system_screen.h"
 #include "content/shop/shop_content.h"
-#include "engine/ui/ui_tweens.h"
+#include "engine/tween/tween.h"
 
 namespace tuppence {
 namespace {
 
 constexpr Vec2 kSheetSize{1032, 720};
+constexpr float kMargin = 24;
 constexpr float kRiseSeconds = 0.25f;
 constexpr Color kNoticeColor = Rgb(0xDDF5E0);
 constexpr Color kNoticeInk = Rgb(0x14561F);
@@ -20,8 +21,9 @@ void BuildStoreSheet(SceneObject& root) {
   auto& store = root.Add<StoreSheet>();
   const auto column = AddSystemScreen(root, Palette::kBackdrop.WithAlpha(0.7f)).second;
   const auto sheet = AddImage(column, "Sheet", "ui/rounded").Size(kSheetSize.x, kSheetSize.y);
-  sheet.Pin(Anchor::kBottom, 0, -kSheetSize.y / 2);
-  Tweens::AnchoredMove(sheet.rect(), {0, kSheetSize.y / 2 + 24}, kRiseSeconds).SetUnscaled();
+  const auto rise = [sheet](float y) { sheet.Pin(Anchor::kBottom, 0, y); };
+  rise(-kSheetSize.y / 2);
+  Tweens::Value(root, -kSheetSize.y / 2, kSheetSize.y / 2 + kMargin, kRiseSeconds, rise).SetUnscaled();
 
   const TextLook plain = TextLook::kBody.Colored(Palette::kInk).Aligned(Anchor::kLeft);
   AddText(sheet, "Heading", "Test store", plain.Sized(40).Colored(Rgb(0x8A8FB0))).Size(920, 60).At(0, 296);

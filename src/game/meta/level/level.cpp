@@ -16,6 +16,7 @@
 #include "game/levels/level_manager.h"
 #include "game/levels/level_override.h"
 #include "game/levels/level_save_data.h"
+#include "game/meta/ads/ads_controller.h"
 #include "game/meta/hud/money_bar.h"
 #include "game/meta/level/hard_level_popup.h"
 #include "game/meta/level/server_clock.h"
@@ -123,6 +124,8 @@ void Level::ShowFeaturePopup() {
   const auto feature = std::ranges::find(features, selectedIndex(), &Feature::levelToUnlock);
   if (feature != features.end()) NewFeaturePopup::Show(*feature);
 }
+
+void Level::ShowNoAdsPopup() { AdsController::Instance->ShowNoAdsPopup(); }
 
 void Level::OnOutOfLives() {
   if (Life::lastLifeSpentTime() == 0) {  // with no timer running, no life would ever come

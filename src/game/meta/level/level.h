@@ -53,6 +53,8 @@ class Level final : public Component, public BoardHost {
   // The next answer of the time service starts the wait for a life.
   void SetLastLifeSpentTime();
   void ShowFeaturePopup();
+  // After a short wait.
+  void ShowNoAdsPopup();
 
   // Rewards (level_rewards.cpp). `position` is a point of the screen canvases.
   void ShowFloatingText(std::string_view text, Vec3 position);

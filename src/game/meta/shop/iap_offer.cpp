@@ -11,20 +11,18 @@ namespace {
 
 std::string WhatUnlocks(const ShopOfferConfig& offer) {
   const ShopOfferConfig* earlier = ShopController::GetOffer(*ShopController::FindUnmetPrerequisite(offer));
-  return earlier ? "Get the " + earlier->offerName + " first" : "Locked";
+  return earlier ? "Needs " + earlier->offerName : "Locked";
 }
 
 }  // namespace
 
 // Adverts come and go without notice.
 void IAPOffer::Update() {
-  const bool lacksAdvert = advertIcon->activeSelf() && !AdsController::IsRewardedVideoAvailable();
-  button->interactable = status_ == OfferStatus::Available && !lacksAdvert;
+  button->interactable = !advertIcon->activeSelf() || AdsController::IsRewardedVideoAvailable();
 }
 
 void IAPOffer::SetOffer(const ShopOfferConfig& offer) {
   offer_ = offer;
-  card->Show(offer);
   advertIcon->SetActive(offer.isFree && offer.isRewarded);
   priceText->SetText(ButtonLabel());
   Refresh();
@@ -32,8 +30,7 @@ void IAPOffer::SetOffer(const ShopOfferConfig& offer) {
 
 void IAPOffer::Refresh() {
   status_ = ShopController::StatusOf(offer_);
-  ShowVeil();
-  Update();
+  ShowStatus();
   countdown_.Stop();
   timer->SetActive(status_ == OfferStatus::Available && offer_.isLimitedInTime());
   if (timer->activeSelf()) countdown_ = StartRoutine(CountDown());
@@ -50,12 +47,15 @@ std::string IAPOffer::ButtonLabel() const {
   return ShopController::PriceText(offer_.offerID);
 }
 
-void IAPOffer::ShowVeil() {
+void IAPOffer::ShowStatus() {
   const auto explain = [this](Sprite icon, std::string_view reason) {
-    veilIcon->sprite = icon;
-    veilText->SetText(reason);
+    noticeIcon->sprite = icon;
+    noticeText->SetText(reason);
   };
-  veil->SetActive(status_ != OfferStatus::Available);
+  const bool isAvailable = status_ == OfferStatus::Available;
+  card->Show(offer_, isAvailable);
+  button->object().SetActive(isAvailable);
+  notice->SetActive(!isAvailable);
   if (status_ == OfferStatus::Owned) explain(ownedSprite, offer_.isFree ? "Collected" : "Bought");
   if (status_ == OfferStatus::Locked) explain(lockedSprite, WhatUnlocks(offer_));
   if (status_ == OfferStatus::Expired) explain(expiredSprite, "Offer ended");

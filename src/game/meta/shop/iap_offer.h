@@ -25,16 +25,16 @@ class IAPOffer final : public Component {
   Handle<SceneObject> advertIcon;
   Handle<SceneObject> timer;
   Handle<Text> timerText;
-  Handle<SceneObject> veil;  // over an offer that cannot be taken, with the reason
-  Handle<Image> veilIcon;
-  Handle<Text> veilText;
+  Handle<SceneObject> notice;  // takes the button's place to say why the offer cannot be taken
+  Handle<Image> noticeIcon;
+  Handle<Text> noticeText;
   Sprite ownedSprite;
   Sprite lockedSprite;
   Sprite expiredSprite;
 
  private:
   std::string ButtonLabel() const;
-  void ShowVeil();
+  void ShowStatus();
   Routine CountDown();
 
   ShopOfferConfig offer_;

@@ -8,6 +8,9 @@
 namespace tuppence {
 namespace {
 
+constexpr Color kDullCard = Rgb(0x8B91C4);
+constexpr Color kDullPicture = Rgb(0xB4B8DC);
+
 std::string WithThousands(int number) {
   return number < 1000 ? std::to_string(number)
                        : fmt::format("{},{:03}", WithThousands(number / 1000), number % 1000);
@@ -33,12 +36,14 @@ void ShowSprite(Handle<Image> image, const std::string& name) {
 
 }  // namespace
 
-void OfferCard::Show(const ShopOfferConfig& offer) {
-  background->color = offer.themeColor;
+void OfferCard::Show(const ShopOfferConfig& offer, bool isAvailable) {
+  background->color = isAvailable ? offer.themeColor : kDullCard;
+  picture->color = isAvailable ? kWhite : kDullPicture;
+  shine->SetActive(isAvailable);
   ShowSprite(picture, offer.spriteName);
   if (nameText) nameText->SetText(offer.offerName);
   calloutText->SetText(CalloutOf(offer));
-  callout->SetActive(!calloutText->text().empty());
+  callout->SetActive(isAvailable && !calloutText->text().empty());
 
   for (std::size_t i = 0; i < itemSlots.size(); ++i) {
     const bool isFilled = i < offer.allItems.size();

@@ -17,10 +17,12 @@ class OfferCard final : public Component {
     Handle<Text> amountText;
   };
 
-  void Show(const ShopOfferConfig& offer);
+  // An offer that cannot be taken loses its colour and its shine.
+  void Show(const ShopOfferConfig& offer, bool isAvailable);
 
   Handle<Image> background;  // takes the theme's colour
   Handle<Image> picture;
+  Handle<SceneObject> shine;
   Handle<Text> nameText;
   Handle<SceneObject> callout;
   Handle<Text> calloutText;
