@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/text.h"
+
+namespace tuppence {
+
+// Says what a press would do and what lies under the pointer, and draws the link that is being dragged.
+class PointerGuide final : public Component {
+ public:
+  void LateUpdate() override;
+
+  Handle<Text> toolText;
+  Handle<Text> targetText;
+  Handle<RectTransform> dragLine;  // its pivot is its left end
+
+ private:
+  void ShowTarget() const;
+  void ShowDragLine() const;
+};
+
+}  // namespace tuppence

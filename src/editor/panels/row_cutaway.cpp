@@ -1,0 +1,29 @@
+#include "editor/panels/row_cutaway.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "editor/board_editor.h"
+#include "engine/core/input.h"
+#include "engine/ui/pointer.h"
+
+namespace tuppence {
+
+void RowCutaway::Update() {
+  const bool wheelIsOurs = Input::wheel() != 0 && !FindPressTarget(Input::pointerPosition());
+  if (Input::KeyWentDown(kFewerKey) || (wheelIsOurs && Input::wheel() > 0)) ShowFewer();
+  if (Input::KeyWentDown(kMoreKey) || (wheelIsOurs && Input::wheel() < 0)) ShowMore();
+}
+
+void RowCutaway::ShowRows(int count) {
+  shownRows_ = std::clamp(count, 1, kRowCount);
+  for (const Handle<Cell> cell : BoardEditor::Instance->boardCells) {
+    cell->object().SetActive(RowOf(cell->index) < shownRows_);
+  }
+  label->SetText(fmt::format("{} of {} rows", shownRows_, kRowCount));
+  fewerButton->interactable = shownRows_ > 1;
+  moreButton->interactable = shownRows_ < kRowCount;
+}
+
+}  // namespace tuppence
