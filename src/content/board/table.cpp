@@ -33,15 +33,6 @@ std::vector<Sounds::SoundDefinition> MakeSoundDefinitions() {
   return definitions;
 }
 
-BufferBoard& AddHolderRow(SceneObject& parent) {
-  SceneObject& row = parent.AddChild("BufferBoard");
-  row.Add<RectTransform>(kHolderSlot, Vec2(0, kHoldersY));
-  GridLayoutGroup& grid = row.Add<GridLayoutGroup>();
-  grid.cellSize = kHolderSlot;
-  grid.spacing = kHolderSpacing;
-  return row.Add<BufferBoard>();
-}
-
 }  // namespace
 
 Camera& AddTableCamera() {
@@ -64,6 +55,15 @@ Sounds& AddSounds() {
 }
 
 void AddPhysicsSolver() { SceneObject::Create("PhysicsSolver").Add<PhysicsSolver>(); }
+
+BufferBoard& AddHolderRow(SceneObject& parent) {
+  SceneObject& row = parent.AddChild("BufferBoard");
+  row.Add<RectTransform>(kHolderSlot, Vec2(0, kHoldersY));
+  GridLayoutGroup& grid = row.Add<GridLayoutGroup>();
+  grid.cellSize = kHolderSlot;
+  grid.spacing = kHolderSpacing;
+  return row.Add<BufferBoard>();
+}
 
 Board& AddBoard() {
   AddPhysicsSolver();

@@ -24,6 +24,8 @@ template <class CellType = Cell>
 void AddCells(Tabletop& tabletop) {
   AddCells(tabletop, [](SceneObject& object) -> Cell& { return object.Add<CellType>(); });
 }
+// The row in which holders stand, without any yet.
+BufferBoard& AddHolderRow(SceneObject& parent);
 
 // A board that is ready for Init: tray, cells, the row of holders, the boxes' place and a physics solver. The
 // camera and the sounds are the scene's to add.

@@ -64,6 +64,11 @@ Element<Toggle> AddPictureToggle(SceneObject& parent, std::string name, std::str
   return toggle;
 }
 
+void ScrollToEnd(ScrollView& view) {
+  UpdateLayout();
+  view.ScrollTo(view.maxOffset());
+}
+
 Element<Image> AddKeycap(SceneObject& control, std::string_view key) {
   std::string legend(key);
   legend.front() = static_cast<char>(std::toupper(legend.front()));

@@ -29,6 +29,9 @@ Element<Button> AddSmallButton(SceneObject& parent, std::string name, const Plat
 Element<Toggle> AddPictureToggle(SceneObject& parent, std::string name, std::string_view label,
                                  std::string_view picture);
 
+// Brings what was just added to the list into view.
+void ScrollToEnd(ScrollView& view);
+
 // Shows a control's shortcut on its top right corner. `key` is the name that Input knows it by.
 Element<Image> AddKeycap(SceneObject& control, std::string_view key);
 

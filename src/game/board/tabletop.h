@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/board/cell.h"
+#include "game/foundation/sound_type.h"
 #include "game/levels/level_data.h"
 
 namespace tuppence {
@@ -30,12 +31,14 @@ class Tabletop : public Component {
   void ConnectCoinsWithRope(Coin& coin1, Coin& coin2, int index);
   // The anchor first, then each coin to be chained to it.
   void ConnectCoinsWithChain(const Coins& connectedCoins);
+  // The look of an anchor: its ring, and the strands down its run.
+  static void WrapInChains(Coin& anchor);
   static void ConnectKeyLock(Coin& key, Coin& locked, int index);
 
   // Tears the rope between the two; neither is tied any longer.
   static void CutRope(Coin& coin, Coin& partner);
   // Removes the chain by which this coin holds an anchor, if it does.
-  static void RemoveChains(Coin& coin);
+  static void RemoveChains(Coin& coin, SoundType sound = SoundType::Chain);
 
   // The coins that lie on the cells, in cell order and from the bottom up.
   Coins CoinsOnBoard() const;

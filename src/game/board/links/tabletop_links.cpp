@@ -49,13 +49,17 @@ void Tabletop::CutRope(Coin& coin, Coin& partner) {
 
 void Tabletop::ConnectCoinsWithChain(const Coins& connectedCoins) {
   Coin& anchor = *connectedCoins.front();
-  anchor.Wear(anchor.chainCircle, gameConfig().chainCirclePrefab).Get<ChainCircle>()->EnableChainCovers();
   anchor.isChained = true;
+  WrapInChains(anchor);
+  for (Coin* chained : std::span(connectedCoins).subspan(1)) AddChain(anchor, *chained);
+}
+
+void Tabletop::WrapInChains(Coin& anchor) {
+  anchor.Wear(anchor.chainCircle, gameConfig().chainCirclePrefab).Get<ChainCircle>()->EnableChainCovers();
   for (Coin* coin : GetGroupOfCoin(anchor)) {
     coin->EnableAllChainMain();
     if (coin != coin->ownerCell->topCoin()) coin->EnableAllChainConnect();
   }
-  for (Coin* chained : std::span(connectedCoins).subspan(1)) AddChain(anchor, *chained);
 }
 
 void Tabletop::AddChain(Coin& anchor, Coin& chained) {
@@ -69,13 +73,13 @@ void Tabletop::AddChain(Coin& anchor, Coin& chained) {
   ++anchor.chainCount;
 }
 
-void Tabletop::RemoveChains(Coin& coin) {
+void Tabletop::RemoveChains(Coin& coin, SoundType sound) {
   if (!coin.chainedCoin) return;
   Coin& anchor = *std::exchange(coin.chainedCoin, nullptr);
   Chain& chain = *std::exchange(coin.chain, nullptr);
   --anchor.chainCount;
 
-  Sounds::Play(SoundType::Chain);
+  Sounds::Play(sound);
   chain.ShowCutAt(Midpoint(anchor, coin) + kChainCutOffset);
   chain.ropeCutParticle->SetParent(nullptr);  // it outlives the chain
   Instantiate(gameConfig().chainPSSmallPrefab, anchor.position() + kAnchorSparkOffset);
