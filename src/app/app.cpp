@@ -23,7 +23,11 @@ void Connect(std::unique_ptr<Device> device) {
 // The checkout's own levels for a program in build/<preset>/bin, else a folder beside the editor's data.
 std::filesystem::path DefaultLevelsDir(const Platform& platform) {
   const auto checkout = (platform.assetDir / "../../../../assets/levels").lexically_normal();
-  return std::filesystem::is_directory(checkout) ? checkout : platform.dataDir / "levels";
+  if (std::filesystem::is_directory(checkout)) return checkout;
+  const auto own = platform.dataDir / "levels";
+  std::error_code reportedBySaving;
+  std::filesystem::create_directories(own, reportedBySaving);
+  return own;
 }
 
 }  // namespace

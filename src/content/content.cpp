@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/board/board_content.h"
+#include "content/editor/editor_content.h"
 #include "content/meta/meta_content.h"
 #include "content/sdk/sdk_content.h"
 #include "content/shop/shop_content.h"
@@ -24,6 +25,7 @@ std::unique_ptr<services::TimeService> TimeServiceAt(const std::string& url) {
 
 void RegisterContent(const ContentOptions& options) {
   RegisterSdk(options.remoteConfig);
+  if (options.editor) LeaveOutAdvertsAndConsent();
   mosk::StartSdk();
   Provide(TimeServiceAt(options.timeUrl));
   Provide(std::make_unique<LevelFiles>(options.levelsDir));
@@ -37,6 +39,7 @@ void RegisterContent(const ContentOptions& options) {
   // Scenes are also loaded by number, so their order matters.
   Scenes::Register(kLoaderScene, BuildLoaderScene);
   Scenes::Register(kGameScene, BuildGameScene);
+  RegisterEditor();
 }
 
 }  // namespace tuppence

@@ -7,6 +7,7 @@
 #include "editor/board_editor.h"
 #include "editor/panels/edit_panel.h"
 #include "editor/panels/objectives_editor.h"
+#include "engine/physics/rope_body.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"

@@ -2,6 +2,7 @@
 
 #include "editor/panels/status_line.h"
 #include "editor/play_test_companion.h"
+#include "engine/core/global.h"
 #include "engine/core/input.h"
 #include "engine/io/files.h"
 #include "engine/scene/scenes.h"

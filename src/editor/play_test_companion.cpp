@@ -1,5 +1,6 @@
 #include "editor/play_test_companion.h"
 
+#include "engine/core/global.h"
 #include "engine/core/input.h"
 #include "engine/scene/scenes.h"
 #include "game/board/board.h"

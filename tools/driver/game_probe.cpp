@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "content/content.h"
+#include "editor/board_editor.h"
 #include "engine/core/screen.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scenes.h"
@@ -44,9 +45,22 @@ std::vector<Vec2> AimsAt(const Coin& coin) {
   return aims;
 }
 
+const Tabletop& Table() {
+  if (Board::Instance) return *Board::Instance;
+  if (BoardEditor::Instance) return *BoardEditor::Instance;
+  throw std::runtime_error("there is no board");
+}
+
 bool Shows(const Cell& cell, Vec2 point) {
-  const Coin* seen = Board::Instance->CoinAtScreenPoint(point);
+  const Coin* seen = Table().CoinAtScreenPoint(point);
   return seen && seen->ownerCell.get() == &cell && Rect{Vec2(0), Global<Screen>().size}.Contains(point);
+}
+
+// The editor also takes presses on a cell without coins.
+Vec2 PlaceOfEmpty(const Cell& cell) {
+  const Vec2 point = Camera::main->WorldToScreenPoint(cell.object().position());
+  if (Table().CoinAtScreenPoint(point)) throw std::runtime_error(fmt::format("cell {} is covered", cell.index));
+  return point;
 }
 
 }  // namespace
@@ -56,11 +70,11 @@ bool IsSettled() {
 }
 
 std::optional<Vec2> VisiblePointOfPile(int index) {
-  if (!Board::Instance) throw std::runtime_error("there is no board");
-  const auto& cells = Board::Instance->boardCells;
+  const auto& cells = Table().boardCells;
   if (index < 0 || index >= std::ssize(cells))
     throw std::runtime_error(fmt::format("there is no cell {}", index));
   const Cell& cell = *cells[index];
+  if (BoardEditor::Instance && cell.coins.empty()) return PlaceOfEmpty(cell);
 
   bool empty = true;
   std::optional<Vec2> behindInterface;

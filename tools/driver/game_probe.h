@@ -12,7 +12,7 @@ namespace tuppence::GameProbe {
 // shrinking.
 bool IsSettled();
 
-// One that the interface leaves free, if any; empty for an empty pile. Throws when there is no such pile, or
+// One that the interface leaves free, if any; empty for an empty pile, except in the editor. Throws when there is no such pile, or
 // when others cover all of it.
 std::optional<Vec2> VisiblePointOfPile(int index);
 

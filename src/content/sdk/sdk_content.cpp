@@ -1,5 +1,7 @@
 #include "content/sdk/sdk_content.h"
 
+#include "engine/scene/resources.h"
+#include "sdk/core/mosk_app_configuration.h"
 #include "sdk/setup.h"
 #include "services/local_services.h"
 
@@ -11,6 +13,12 @@ void RegisterSdk(std::string remoteConfigSource) {
   mosk::RegisterModules();
   RegisterHouseAdverts();
   RegisterConsentPopup();
+}
+
+void LeaveOutAdvertsAndConsent() {
+  Resources::Remove("Initializers/Adverts");
+  using Configuration = mosk::MoskAppConfiguration;
+  if (auto* configuration = Resources::Find<Configuration>(Configuration::kPath)) configuration->useConsentFlow = false;
 }
 
 }  // namespace tuppence

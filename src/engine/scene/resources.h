@@ -35,6 +35,11 @@ T& Add(std::string path, T resource) {
               .second;
 }
 
+template <class T = Template>
+void Remove(std::string_view path) {
+  std::erase_if(Global<Shelf<T>>().entries, [&](const auto& entry) { return entry.first == path; });
+}
+
 // The template takes its name from the last part of the path.
 inline void AddTemplate(const std::string& path, std::function<void(SceneObject&)> build) {
   Add(path, Template{path.substr(path.rfind('/') + 1), std::move(build)});

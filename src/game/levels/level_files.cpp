@@ -8,7 +8,7 @@ namespace tuppence {
 
 std::filesystem::path LevelFiles::folder() const { return isBuiltIn() ? AssetPath("levels") : folder_; }
 
-std::filesystem::path LevelFiles::PathOf(int number) const {
+std::filesystem::path LevelFiles::PathOf(const std::string& number) const {
   return folder() / fmt::format("Level {}.json", number);
 }
 

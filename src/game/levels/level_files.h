@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "game/levels/level_reader.h"
 
@@ -18,7 +19,8 @@ class LevelFiles {
 
   bool isBuiltIn() const { return folder_.empty(); }
   std::filesystem::path folder() const;
-  std::filesystem::path PathOf(int number) const;
+  std::filesystem::path PathOf(int number) const { return PathOf(std::to_string(number)); }
+  std::filesystem::path PathOf(const std::string& number) const;
 
   // Empty when there is no such file. Throws LevelError for one that is malformed.
   std::optional<LevelData> Load(int number, Strictness strictness = Strictness::Playable) const;
