@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "editor/level_editor.h"
+#include "engine/core/global.h"
 #include "engine/core/screen.h"
 #include "engine/graphics/camera.h"
 #include "engine/io/files.h"
