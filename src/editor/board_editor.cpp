@@ -12,9 +12,11 @@ CoinRef RefTo(const CoinEditor& coin) { return {coin.ownerCell->index, coin.inde
 
 void DescribePile(const CellEditor& cell, LevelData& level) {
   PileData& pile = level.piles.emplace_back();
-  for (const Handle<CoinEditor> coin : cell.coins) pile.coins.push_back({coin->color, coin->type, coin->hasHammer});
+  for (const Handle<CoinEditor> coin : cell.coins)
+    pile.coins.push_back({coin->color, coin->type, coin->hasHammer});
   if (cell.tunnel) pile.tunnel = cell.tunnel->tunnelCoins();
-  for (const Coins& stretch : StretchesOfType(cell, CoinType::Tnt)) level.tnt.push_back(stretch.front()->tnt->fuseTime());
+  for (const Coins& stretch : StretchesOfType(cell, CoinType::Tnt))
+    level.tnt.push_back(stretch.front()->tnt->fuseTime());
   for (const Handle<GlassPanel> panel : cell.anchoredPanels) {
     level.glassPanels.push_back({cell.index, panel->index, panel->type, panel->color});
   }

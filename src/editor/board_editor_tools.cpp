@@ -58,15 +58,22 @@ void BoardEditor::OnCoinClickedEditor(CellEditor& selectedCell) {
   switch (const Tool tool = LevelEditor::Instance->activeTool()) {
     case Tool::Rope:
     case Tool::Chain:
-    case Tool::KeyLock: return PressLinkTool(tool);
-    case Tool::CoinType: return UseCoinTypeTool(GetClickedCoinGroup(), LevelEditor::Instance->activeCoinType());
-    case Tool::ColorChange: return Recolor(GetClickedCoinGroup());
-    case Tool::Hammer: return FlipHammer(GetTopCoinOfGroup());
-    case Tool::Tunnel: return UseTunnelTool(selectedCell);
-    case Tool::GlassPanel: return EditorGlassPanelPopup::Show(selectedCell);
+    case Tool::KeyLock:
+      return PressLinkTool(tool);
+    case Tool::CoinType:
+      return UseCoinTypeTool(GetClickedCoinGroup(), LevelEditor::Instance->activeCoinType());
+    case Tool::ColorChange:
+      return Recolor(GetClickedCoinGroup());
+    case Tool::Hammer:
+      return FlipHammer(GetTopCoinOfGroup());
+    case Tool::Tunnel:
+      return UseTunnelTool(selectedCell);
+    case Tool::GlassPanel:
+      return EditorGlassPanelPopup::Show(selectedCell);
     case Tool::FiveCoins:
     case Tool::PreciseCoin:
-    case Tool::OneCoin: return AddOrRemove(selectedCell, tool);
+    case Tool::OneCoin:
+      return AddOrRemove(selectedCell, tool);
   }
 }
 

@@ -46,7 +46,8 @@ void LevelEditor::Start() {
 // After a failure the number field stays empty, so that a stray S cannot put the empty board over the file.
 void LevelEditor::Load(const LevelNumber& number) const {
   const auto text = ReadFile(number.path());
-  if (!text) return StatusLine::Error("Level {} is not loaded: cannot read {}", number.text, number.path().string());
+  if (!text)
+    return StatusLine::Error("Level {} is not loaded: cannot read {}", number.text, number.path().string());
   try {
     const LevelData level = ReadLevel(*text, Strictness::Draft);
     toggleHardLevel->SetIsOn(level.hard);

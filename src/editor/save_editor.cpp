@@ -16,7 +16,8 @@ void WarnOfWhatIsLeftOut(const BoardEditor& board) {
     const CellEditor& cell = board.cell(index);
     if (!cell.coins.empty()) continue;
     if (cell.tunnel) StatusLine::Warning("Pile {} is empty, so its tunnel is not saved", index);
-    if (!cell.anchoredPanels.empty()) StatusLine::Warning("Pile {} is empty, so its glass is not saved", index);
+    if (!cell.anchoredPanels.empty())
+      StatusLine::Warning("Pile {} is empty, so its glass is not saved", index);
   }
 }
 

@@ -27,8 +27,9 @@ bool IsSceneChanging() {
 
 bool IsAnyPopupMoving() {
   bool moving = false;
-  Popup::ForEach(
-      [&](const Popup& popup) { moving |= popup.insideBgr && Tweens::IsTweening(*popup.insideBgr); });
+  Popup::ForEach([&](const Popup& popup) {
+    moving |= popup.isClosing() || (popup.insideBgr && Tweens::IsTweening(*popup.insideBgr));
+  });
   return moving;
 }
 
@@ -59,7 +60,8 @@ bool Shows(const Cell& cell, Vec2 point) {
 // The editor also takes presses on a cell without coins.
 Vec2 PlaceOfEmpty(const Cell& cell) {
   const Vec2 point = Camera::main->WorldToScreenPoint(cell.object().position());
-  if (Table().CoinAtScreenPoint(point)) throw std::runtime_error(fmt::format("cell {} is covered", cell.index));
+  if (Table().CoinAtScreenPoint(point))
+    throw std::runtime_error(fmt::format("cell {} is covered", cell.index));
   return point;
 }
 

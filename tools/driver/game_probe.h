@@ -12,8 +12,8 @@ namespace tuppence::GameProbe {
 // shrinking.
 bool IsSettled();
 
-// One that the interface leaves free, if any; empty for an empty pile, except in the editor. Throws when there is no such pile, or
-// when others cover all of it.
+// One that the interface leaves free, if any; empty for an empty pile, except in the editor. Throws when
+// there is no such pile, or when others cover all of it.
 std::optional<Vec2> VisiblePointOfPile(int index);
 
 // Throws when no control of that name is within reach of a press.

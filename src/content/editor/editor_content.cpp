@@ -21,9 +21,14 @@ void AddPointerGuide(SceneObject& frame) {
   guide.targetText = AddText(frame, "Target", "", TextLook::kNumber.Sized(27).Colored(Palette::kTray))
                          .Size(kMiddleWidth, 40)
                          .Pin(Anchor::kBottom, 0, 96);
-  guide.toolText = AddText(frame, "Tool", "", TextLook::kSmall.Sized(32)).Size(kMiddleWidth, 50).Pin(Anchor::kBottom, 0, 48);
-  guide.dragLine =
-      AddImage(frame, "DragLine", "ui/rounded_small").Tint(Palette::kOrange).Size(10).Pivot(Anchor::kLeft).Hidden();
+  guide.toolText = AddText(frame, "Tool", "", TextLook::kSmall.Sized(32))
+                       .Size(kMiddleWidth, 50)
+                       .Pin(Anchor::kBottom, 0, 48);
+  guide.dragLine = AddImage(frame, "DragLine", "ui/rounded_small")
+                       .Tint(Palette::kOrange)
+                       .Size(10)
+                       .Pivot(Anchor::kLeft)
+                       .Hidden();
 }
 
 // Over the popups, whose complaints it shows too.
@@ -64,7 +69,8 @@ void BuildScene() {
 
 void RegisterEditor() {
   GameConfigEditor& config = Global<GameConfigEditor>();
-  for (int color = 0; color < kCoinColorCount; ++color) config.spritesCoin[color] = Sprite("chip/" + std::to_string(color));
+  for (int color = 0; color < kCoinColorCount; ++color)
+    config.spritesCoin[color] = Sprite("chip/" + std::to_string(color));
   config.colorNames = {"Light blue", "Light green", "Red",        "Yellow", "Purple", "Orange",
                        "Pink",       "Dark blue",   "Dark green", "Teal",   "Brown"};
   config.objectiveElementPrefab = {"Objective", BuildObjectiveElement};

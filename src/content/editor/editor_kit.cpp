@@ -20,8 +20,6 @@ Element<RectTransform> AddEditorScreen(SceneObject& root, int sortingOrder) {
 PopupFrame AddEditorPopupFrame(Popup& popup, std::string_view title, Vec2 size) {
   const PopupFrame frame = AddPopupFrame(popup, {.title = title, .size = size, .ribbon = Plate::kBlueRibbon});
   popup.object().Get<Canvas>()->referenceSize = kEditorSize;
-  // Lighter than the game's, so that the pile in question can still be made out.
-  frame.backdrop.Tint(Palette::kBackdrop.WithAlpha(0.6f));
   return frame;
 }
 
@@ -29,11 +27,13 @@ Element<VerticalLayoutGroup> AddCard(SceneObject& frame, std::string_view headin
   const auto card = AddImage(frame, std::string(heading) + "Card", "ui/panel").Blocking();
   card.Size(size.x, size.y).Pivot(Anchor::kTopLeft).Pin(Anchor::kTopLeft, topLeft.x, -topLeft.y);
   card->spriteScale = 0.55f;
-  AddText(card, "Heading", heading, TextLook::kNumber.Sized(34).Colored(Palette::kMuted).Aligned(Anchor::kLeft))
+  AddText(card, "Heading", heading,
+          TextLook::kNumber.Sized(34).Colored(Palette::kMuted).Aligned(Anchor::kLeft))
       .Size(size.x - 2 * kCardMargin - 12, 50)
       .Pin(Anchor::kTop, 0, -kHeadingHeight / 2 - 4);
 
-  const auto stack = AddStack(card, "Lines", kLineGap).Inset(kCardMargin, kHeadingHeight, kCardMargin, kCardMargin);
+  const auto stack =
+      AddStack(card, "Lines", kLineGap).Inset(kCardMargin, kHeadingHeight, kCardMargin, kCardMargin);
   stack->childAlignment = Anchor::kTop;
   stack->stretchesChildren = true;
   return stack;
@@ -43,8 +43,8 @@ Element<HorizontalLayoutGroup> AddLine(SceneObject& card, float height) {
   return AddRow(card, "Line", kLineGap).Size(height);
 }
 
-Element<Button> AddSmallButton(SceneObject& parent, std::string name, const Plate& plate, std::string_view label,
-                               std::string_view icon) {
+Element<Button> AddSmallButton(SceneObject& parent, std::string name, const Plate& plate,
+                               std::string_view label, std::string_view icon) {
   constexpr float kIconSize = 46;
   constexpr float kMargin = 20;
   const auto image = AddPlate(parent, std::move(name), plate, label, kEditorLabel).Size(240, kButtonHeight);
@@ -54,6 +54,13 @@ Element<Button> AddSmallButton(SceneObject& parent, std::string name, const Plat
     AddImage(image, "Icon", icon).Size(kIconSize).Pin(Anchor::kLeft, kMargin + kIconSize / 2, kPlateLip / 2);
   }
   return Element(image.Add<Button>());
+}
+
+Element<Button> AddSmallIconButton(SceneObject& parent, std::string name, const Plate& plate,
+                                   std::string_view icon) {
+  const auto button = AddIconButton(parent, std::move(name), plate, icon).Size(kLineHeight);
+  button.Inner<Image>()->spriteScale = 0.6f;
+  return button;
 }
 
 Element<Toggle> AddPictureToggle(SceneObject& parent, std::string name, std::string_view label,

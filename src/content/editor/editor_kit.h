@@ -24,8 +24,10 @@ Element<VerticalLayoutGroup> AddCard(SceneObject& frame, std::string_view headin
 // A line of a card for several controls side by side.
 Element<HorizontalLayoutGroup> AddLine(SceneObject& card, float height = kLineHeight);
 
-Element<Button> AddSmallButton(SceneObject& parent, std::string name, const Plate& plate, std::string_view label,
-                               std::string_view icon = {});
+Element<Button> AddSmallButton(SceneObject& parent, std::string name, const Plate& plate,
+                               std::string_view label, std::string_view icon = {});
+Element<Button> AddSmallIconButton(SceneObject& parent, std::string name, const Plate& plate,
+                                   std::string_view icon);
 Element<Toggle> AddPictureToggle(SceneObject& parent, std::string name, std::string_view label,
                                  std::string_view picture);
 

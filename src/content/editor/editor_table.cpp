@@ -16,7 +16,10 @@ void AddTarget(Cell& cell) {
   target.Add<Collider>(Collider::Shape::Cylinder, Vec3(kTargetWidth, kTargetWidth, kTargetThickness));
 
   const TextLook look = TextLook::kNumber.Sized(46).Colored(Palette::kProse.WithAlpha(0.45f));
-  AddText(target, "Number", std::to_string(cell.index), look).Size(70).Scale(0.01f).Add<Canvas>(0, Canvas::Space::World);
+  AddText(target, "Number", std::to_string(cell.index), look)
+      .Size(70)
+      .Scale(0.01f)
+      .Add<Canvas>(0, Canvas::Space::World);
 }
 
 }  // namespace

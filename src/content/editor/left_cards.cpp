@@ -35,13 +35,14 @@ void AddColorButton(EditPanel& panel, int index) {
   const GameConfigEditor& config = gameConfigEditor();
   const auto button = AddImageButton(panel.object(), "Color" + std::to_string(index), "ui/field");
   button.OnClick(panel, [&panel, index] { panel.ColorButtonClicked(index); });
-  AddImage(button, "Chip", config.spritesCoin[index].name()).Size(60).At(0, 16);
+  AddImage(button, "Chip", config.spritesCoin[index].name()).Size(56).At(0, 18);
   AddKeycap(button, EditPanel::kKeys[index]);
 
   auto& colorButton = button.Add<ColorButtonEditor>();
   colorButton.color = static_cast<CoinColor>(index);
-  colorButton.countText =
-      AddText(button, "Count", "", TextLook::kNumber.Sized(30).Colored(Palette::kProse)).Size(96, 36).At(0, -32);
+  colorButton.countText = AddText(button, "Count", "", TextLook::kNumber.Sized(30).Colored(Palette::kProse))
+                              .Size(96, 36)
+                              .At(0, -33);
   panel.colorButtons.emplace_back(colorButton);
 }
 
@@ -57,7 +58,7 @@ EditPanel& AddColorButtons(SceneObject& card) {
   for (int index = 0; index < kCoinColorCount; ++index) AddColorButton(panel, index);
 
   const auto mark = AddGroup(panel.colorButtons.front()->object(), "CheckMark");
-  AddImage(mark, "Ring", "ui/ring").Tint(Palette::kInk).Size(76).At(0, -4);
+  AddImage(mark, "Ring", "ui/ring").Tint(Palette::kInk).Size(68).At(0, -2);
   const auto badge = AddImage(mark, "Badge", "ui/badge_green").Size(46).At(-42, 22);
   AddImage(badge, "Check", "icon/check").Size(26).At(0, 2);
   panel.checkMark = mark;
@@ -86,13 +87,15 @@ void AddLevelCard(SceneObject& frame, LevelEditor& editor) {
   const auto first = AddLine(card);
   editor.levelNoInput = AddInputField(first, "LevelNumber", "Number").Size(kHalfLine.x, kLineHeight);
   editor.levelNoInput->allowedCharacters = "0123456789";  // the letters are shortcuts
+  editor.levelNoInput->byteLimit = 6;
   editor.toggleHardLevel = AddToggle(first, "Hard", "Hard").Size(kHalfLine.x, kLineHeight);
 
   auto& save = card.Add<SaveEditor>();
   const auto second = AddLine(card, kHalfLine.y);
   AddHalfButton(second, "Load", Plate::kBlue, "Load", "icon/folder")
       .OnClick(card.Add<LoadEditor>(), &LoadEditor::OnLoadButtonClicked);
-  AddKeycap(AddHalfButton(second, "Save", Plate::kBlue, "Save", "icon/save").OnClick(save, &SaveEditor::OnSaveButtonClicked),
+  AddKeycap(AddHalfButton(second, "Save", Plate::kBlue, "Save", "icon/save")
+                .OnClick(save, &SaveEditor::OnSaveButtonClicked),
             SaveEditor::kKey);
 
   auto& playTest = card.Add<PlayTest>();

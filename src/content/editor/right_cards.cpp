@@ -13,9 +13,12 @@ constexpr float kWidth = 406;
 
 // In CoinType's order.
 std::vector<Dropdown::Option> CoinTypeOptions() {
-  return {{"No coin type", Sprite("icon/coin")},        {"Hidden", Sprite("feature/hidden")},
-          {"Ice", Sprite("feature/ice")},               {"Shutter, closed", Sprite("feature/shutter")},
-          {"Shutter, open", Sprite("feature/shutter")}, {"TNT", Sprite("feature/tnt")}};
+  return {{"No coin type", Sprite("icon/coin")},
+          {"Hidden", Sprite("feature/hidden")},
+          {"Ice", Sprite("feature/ice")},
+          {"Shutter, closed", Sprite("feature/shutter")},
+          {"Shutter, open", Sprite("feature/shutter")},
+          {"TNT", Sprite("feature/tnt")}};
 }
 
 void AddCaption(SceneObject& card, std::string_view text, float height = 36) {
@@ -29,7 +32,8 @@ void BuildObjectiveElement(SceneObject& object) {
   object.Add<Image>(Sprite("ui/field")).spriteScale = 0.7f;
   object.Add<DragController>();
   auto& entry = object.Add<ObjectiveElementEditor>();
-  entry.placeText = AddText(object, "Place", "", TextLook::kNumber.Sized(26).Colored(Palette::kProse)).Size(42).At(-27, 0);
+  entry.placeText =
+      AddText(object, "Place", "", TextLook::kNumber.Sized(26).Colored(Palette::kProse)).Size(42).At(-27, 0);
   entry.coinImage = AddImage(object, "Chip", "chip/0").Size(42).At(24, 0);
 }
 
@@ -41,13 +45,16 @@ void AddObjectivesCard(SceneObject& frame, LevelEditor& editor) {
 
   const auto card = AddImage(column, "Card", "ui/panel").Blocking().Inset(0, 98, 0, 0);
   card->spriteScale = 0.55f;
-  AddText(card, "Caption", "Drag to reorder", kEditorCaption.Sized(22)).Size(120, 60).Pin(Anchor::kTop, 0, -46);
+  AddText(card, "Caption", "Drag to reorder", kEditorCaption.Sized(22))
+      .Size(120, 60)
+      .Pin(Anchor::kTop, 0, -46);
   const ScrollList list = AddScrollList(card, "ObjectivesList", 5);
   list.view.Inset(10, 84, 10, 34);
   objectives.frame = card;
   objectives.objectivesPanel = list.content;
 
-  const auto button = AddSmallButton(column, "Objectives", Plate::kBlue, "Objectives").Size(kObjectivesWidth, 96);
+  const auto button =
+      AddSmallButton(column, "Objectives", Plate::kBlue, "Objectives").Size(kObjectivesWidth, 96);
   button.Pin(Anchor::kTop, 0, -48).OnClick(objectives, &ObjectivesEditor::OnObjectivesClicked);
   button.Inner<Text>().Inset(10, 8, 10, 44);
   objectives.arrow = AddImage(button, "Arrow", "icon/arrow_down").Size(26).At(0, -14);
@@ -76,9 +83,10 @@ void AddViewCard(SceneObject& frame) {
   AddCaption(card, "To reach behind tall piles");
   const auto line = AddLine(card, 92);
   auto& cutaway = line.Add<RowCutaway>();
-  const auto fewer = AddIconButton(line, "FewerRows", Plate::kBlue, "icon/minus").Size(80, 84);
-  cutaway.label = AddText(line, "Rows", "", TextLook::kNumber.Sized(30).Colored(Palette::kProse)).Size(170, 60);
-  const auto more = AddIconButton(line, "MoreRows", Plate::kBlue, "icon/plus").Size(80, 84);
+  const auto fewer = AddSmallIconButton(line, "FewerRows", Plate::kBlue, "icon/minus");
+  cutaway.label =
+      AddText(line, "Rows", "", TextLook::kNumber.Sized(30).Colored(Palette::kProse)).Size(170, 60);
+  const auto more = AddSmallIconButton(line, "MoreRows", Plate::kBlue, "icon/plus");
   cutaway.fewerButton = fewer.OnClick(cutaway, &RowCutaway::ShowFewer);
   cutaway.moreButton = more.OnClick(cutaway, &RowCutaway::ShowMore);
   AddKeycap(fewer, RowCutaway::kFewerKey).At(4, -2);

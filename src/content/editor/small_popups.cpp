@@ -49,8 +49,12 @@ void BuildTNTPopup(SceneObject& object) {
   popup.fuseInput->Submitted.Subscribe(popup, &EditorTNTPopup::hideClass);
 
   const auto buttons = AddRow(frame.panel, "Buttons", 30).Pin(Anchor::kBottom, 0, 105);
-  AddSmallButton(buttons, "Remove", Plate::kRed, "Remove TNT").Size(310, 100).OnClick(popup, &EditorTNTPopup::RemoveButtonClicked);
-  AddSmallButton(buttons, "Close", Plate::kGreen, "Done", "icon/check").Size(310, 100).OnClick(popup, &EditorTNTPopup::hideClass);
+  AddSmallButton(buttons, "Remove", Plate::kRed, "Remove TNT")
+      .Size(310, 100)
+      .OnClick(popup, &EditorTNTPopup::RemoveButtonClicked);
+  AddSmallButton(buttons, "Close", Plate::kGreen, "Done", "icon/check")
+      .Size(310, 100)
+      .OnClick(popup, &EditorTNTPopup::hideClass);
 }
 
 void BuildTunnelPopup(SceneObject& object) {
@@ -58,23 +62,35 @@ void BuildTunnelPopup(SceneObject& object) {
   auto& popup = object.Add<Self>();
   const PopupFrame frame = AddEditorPopupFrame(popup, "Tunnel", {1120, 840});
   AddCloseButton(frame).OnClick(popup, &Self::hideClass);
-  AddText(frame.panel, "Caption", "The queue: the first coin comes out first", kEditorProse).Size(1000, 50).At(0, 266);
+  AddText(frame.panel, "Caption", "The queue: the first coin comes out first", kEditorProse)
+      .Size(1000, 50)
+      .At(0, 266);
   const ScrollList queue = AddChipGrid(AddWell(frame.panel, "Well").Size(1002, 288).At(0, 90));
   popup.tunnelCoinsRect = queue.content;
   popup.tunnelCoinPrefab = {"TunnelCoin", BuildChip};
 
   const auto edits = AddRow(frame.panel, "Edits", kLineGap).At(0, -135);
   popup.dropDown = AddDropdown(edits, "ChipColor", ColorOptions()).Size(340, kLineHeight);
-  AddSmallButton(edits, "Add", Plate::kBlue, "Add", "icon/plus").Size(200, 92).OnClick(popup, [&popup, queue] {
-    popup.AddButtonClicked();
-    ScrollToEnd(*queue.view);
-  });
-  AddSmallButton(edits, "RemoveFromTop", Plate::kOrange, "First", "icon/minus").Size(212, 92).OnClick(popup, &Self::RemoveFromTopButtonClicked);
-  AddSmallButton(edits, "RemoveFromBottom", Plate::kOrange, "Last", "icon/minus").Size(212, 92).OnClick(popup, &Self::RemoveFromBottomButtonClicked);
+  AddSmallButton(edits, "Add", Plate::kBlue, "Add", "icon/plus")
+      .Size(200, 92)
+      .OnClick(popup, [&popup, queue] {
+        popup.AddButtonClicked();
+        ScrollToEnd(*queue.view);
+      });
+  AddSmallButton(edits, "RemoveFromTop", Plate::kOrange, "First", "icon/minus")
+      .Size(212, 92)
+      .OnClick(popup, &Self::RemoveFromTopButtonClicked);
+  AddSmallButton(edits, "RemoveFromBottom", Plate::kOrange, "Last", "icon/minus")
+      .Size(212, 92)
+      .OnClick(popup, &Self::RemoveFromBottomButtonClicked);
 
   const auto buttons = AddRow(frame.panel, "Buttons", 30).Pin(Anchor::kBottom, 0, 115);
-  AddSmallButton(buttons, "Remove", Plate::kRed, "Remove tunnel").Size(380, 100).OnClick(popup, &Self::RemoveButtonClicked);
-  AddSmallButton(buttons, "Set", Plate::kGreen, "Set", "icon/check").Size(380, 100).OnClick(popup, &Self::SetButtonClicked);
+  AddSmallButton(buttons, "Remove", Plate::kRed, "Remove tunnel")
+      .Size(380, 100)
+      .OnClick(popup, &Self::RemoveButtonClicked);
+  AddSmallButton(buttons, "Set", Plate::kGreen, "Set", "icon/check")
+      .Size(380, 100)
+      .OnClick(popup, &Self::SetButtonClicked);
 }
 
 }  // namespace tuppence

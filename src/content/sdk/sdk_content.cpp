@@ -18,7 +18,8 @@ void RegisterSdk(std::string remoteConfigSource) {
 void LeaveOutAdvertsAndConsent() {
   Resources::Remove("Initializers/Adverts");
   using Configuration = mosk::MoskAppConfiguration;
-  if (auto* configuration = Resources::Find<Configuration>(Configuration::kPath)) configuration->useConsentFlow = false;
+  if (auto* configuration = Resources::Find<Configuration>(Configuration::kPath))
+    configuration->useConsentFlow = false;
 }
 
 }  // namespace tuppence

@@ -34,7 +34,8 @@ void EditPanel::ColorButtonClicked(int index) {
 void EditPanel::UpdateButtonData(int index) {
   ColorButtonEditor& button = *colorButtons.at(index);
   button.colorCount = 0;
-  for (const Handle<Cell> cell : BoardEditor::Instance->boardCells) button.colorCount += CountOf(button.color, *cell);
+  for (const Handle<Cell> cell : BoardEditor::Instance->boardCells)
+    button.colorCount += CountOf(button.color, *cell);
   button.countText->SetText(button.colorCount == 0 ? "" : std::to_string(button.colorCount));
 }
 

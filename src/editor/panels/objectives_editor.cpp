@@ -63,7 +63,8 @@ void ObjectivesEditor::OnObjectivesClicked() {
 }
 
 void ObjectivesEditor::Append(CoinColor color) {
-  auto& entry = Instantiate<ObjectiveElementEditor>(gameConfigEditor().objectiveElementPrefab, &*objectivesPanel);
+  auto& entry =
+      Instantiate<ObjectiveElementEditor>(gameConfigEditor().objectiveElementPrefab, &*objectivesPanel);
   entry.Init(color);
   objectivesList.emplace_back(entry);
 }

@@ -15,19 +15,29 @@ namespace {
 std::string_view HintFor(const LevelEditor& editor) {
   const bool adding = editor.board->addCoinModeOn;
   switch (editor.activeTool()) {
-    case Tool::Rope: return "Rope: drag from run to run; click an end to cut";
-    case Tool::Chain: return "Chain: drag a run to its anchor; click it to unchain";
-    case Tool::KeyLock: return "Key: drag from key to padlock; click either to undo";
+    case Tool::Rope:
+      return "Rope: drag from run to run; click an end to cut";
+    case Tool::Chain:
+      return "Chain: drag a run to its anchor; click it to unchain";
+    case Tool::KeyLock:
+      return "Key: drag from key to padlock; click either to undo";
     case Tool::CoinType:
       return editor.activeCoinType() == CoinType::Tnt ? "TNT: click a run of 5; click again for its fuse"
                                                       : "Coin type: click a run; click again to undo";
-    case Tool::ColorChange: return "Recolour: click a run";
-    case Tool::Hammer: return "Hammer: click a run; click again to undo";
-    case Tool::Tunnel: return "Tunnel: click a pile; click again for its queue";
-    case Tool::GlassPanel: return "Glass: click the pile that a panel starts from";
-    case Tool::FiveCoins: return adding ? "Click a pile to add five coins" : "Click a pile to remove five coins";
-    case Tool::PreciseCoin: return adding ? "Click a coin to add one above it" : "Click any coin to remove it";
-    case Tool::OneCoin: return adding ? "Click a pile to add a coin" : "Click a pile to remove its top coin";
+    case Tool::ColorChange:
+      return "Recolour: click a run";
+    case Tool::Hammer:
+      return "Hammer: click a run; click again to undo";
+    case Tool::Tunnel:
+      return "Tunnel: click a pile; click again for its queue";
+    case Tool::GlassPanel:
+      return "Glass: click the pile that a panel starts from";
+    case Tool::FiveCoins:
+      return adding ? "Click a pile to add five coins" : "Click a pile to remove five coins";
+    case Tool::PreciseCoin:
+      return adding ? "Click a coin to add one above it" : "Click any coin to remove it";
+    case Tool::OneCoin:
+      return adding ? "Click a pile to add a coin" : "Click a pile to remove its top coin";
   }
   return {};
 }
@@ -45,7 +55,8 @@ void PointerGuide::ShowTarget() const {
   const BoardEditor& board = *BoardEditor::Instance;
   fmt::memory_buffer text;  // on the stack, as this runs every frame
   if (const CellEditor* cell = board.gamePaused() ? nullptr : board.GetClickedCell()) {
-    fmt::format_to(fmt::appender(text), "Pile {}: {} of {} coins", cell->index, cell->count(), cell->maxCoins);
+    fmt::format_to(fmt::appender(text), "Pile {}: {} of {} coins", cell->index, cell->count(),
+                   cell->maxCoins);
     if (const CoinEditor* coin = board.GetClickedCoin()) {
       fmt::format_to(fmt::appender(text), "  ·  {} at height {}",
                      gameConfigEditor().colorNames.at(static_cast<int>(coin->color)), coin->index);

@@ -56,7 +56,8 @@ void EditorGlassPanelPopup::SetButtonClicked() {
     const auto panel = ParseRow(text, selectedCell_->index);
     if (!panel) {
       return StatusLine::Error("Glass row {} reads '{}'; it needs height 0-{}, shape 0-{}, material 0-{}",
-                               panels.size() + 1, text, kCellCapacity, kGlassShapeCount - 1, kGlassMaterialCount - 1);
+                               panels.size() + 1, text, kCellCapacity, kGlassShapeCount - 1,
+                               kGlassMaterialCount - 1);
     }
     panels.push_back(*panel);
   }

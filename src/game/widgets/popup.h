@@ -32,6 +32,8 @@ class Popup : public Component, public Tracked<Popup> {
 
   // From here on the controls of the popup do nothing.
   bool isHiding() const { return hiding_; }
+  // It is on its way out, and will go by itself.
+  bool isClosing() const { return closing_; }
 
   Handle<SceneObject> insideBgr;  // the panel
   Handle<CanvasGroup> backdrop;   // optional: fades in and out with the panel

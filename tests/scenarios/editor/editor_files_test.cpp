@@ -48,9 +48,9 @@ class EditorFiles : public EditorTest {
 
 TEST_F(EditorFiles, ALevelWithEveryObstacleIsBuiltSavedLoadedAndWon) {
   BuildEveryObstacle();
-  SaveAs("7");
-  EXPECT_EQ(status(), "LEVEL 7 SAVED!");
-  const std::string saved = FileText("7");
+  SaveAs("23");
+  EXPECT_EQ(status(), "LEVEL 23 SAVED!");
+  const std::string saved = FileText("23");
   const LevelData built = ReadLevel(saved);
   EXPECT_TRUE(built.hard);
   EXPECT_THAT(built.objectives, ElementsAre(kRed, kRed, kBlue, kBlue, kBlue, kBlue));
@@ -59,24 +59,27 @@ TEST_F(EditorFiles, ALevelWithEveryObstacleIsBuiltSavedLoadedAndWon) {
   EXPECT_THAT(built.glassPanels, ElementsAre(PanelData{3, 5, 3, 1}));
   EXPECT_TRUE(built.piles[0].coins[4].hasHammer);
   EXPECT_EQ(built.piles[16].tunnel, std::vector(5, kBlue));
-  for (const auto& [cell, type] : {std::pair(11, CoinType::Ice), {12, CoinType::Shutter}, {13, CoinType::ShutterAlt},
-                                   {14, CoinType::Tnt}, {15, CoinType::Hidden}}) {
+  for (const auto& [cell, type] : {std::pair(11, CoinType::Ice),
+                                   {12, CoinType::Shutter},
+                                   {13, CoinType::ShutterAlt},
+                                   {14, CoinType::Tnt},
+                                   {15, CoinType::Hidden}}) {
     EXPECT_EQ(built.piles[cell].coins[0].type, type) << cell;
   }
 
   Click({"Restart"});
   EXPECT_TRUE(BoardEditor::Instance->CoinsOnBoard().empty());
-  Load("7");
-  std::filesystem::remove(PathOf("7"));
+  Load("23");
+  std::filesystem::remove(PathOf("23"));
   Click({"Save"});
-  EXPECT_EQ(FileText("7"), saved);
+  EXPECT_EQ(FileText("23"), saved);
 
   StartPlayTest();
   ASSERT_EQ(scene(), "Game");
   TapAndSettle({14, 1, 0, 3, 15, 12, 13, 12, 5, 6, 7, 10, 11, 15, 16, 16, 3, 4});
   ASSERT_EQ(game.State()["board"]["outcome"], "won") << game.State();
 
-  // Collecting leads back to the editor rather than on to level 8.
+  // Collecting leads back to the editor rather than on to level 24.
   game.WaitUntil([&] { return std::ranges::count(game.State()["controls"], "Collect") > 0; });
   game.Click("Collect");
   game.WaitUntil([&] { return scene() == "LevelEditor"; });
@@ -118,7 +121,9 @@ TEST_F(EditorFiles, ASaveReplacesTheFileWholeOrNotAtAll) {
 }
 
 TEST_F(EditorFiles, OnlyAWholeNumberNamesAFile) {
-  for (const auto& [control, complaint] : {std::pair("Save", "ENTER LEVEL NO!!!"), {"PlayTest", "ENTER LEVEL NO!"}, {"Load", "ENTER LEVEL NO!!!"}}) {
+  for (const auto& [control, complaint] : {std::pair("Save", "ENTER LEVEL NO!!!"),
+                                           {"PlayTest", "ENTER LEVEL NO!"},
+                                           {"Load", "ENTER LEVEL NO!!!"}}) {
     game.Click(control);
     EXPECT_EQ(status(), complaint);
   }
@@ -152,7 +157,9 @@ TEST_F(EditorFiles, AnUnfinishedLevelIsSavedAndLoadedButNotPlayed) {
   With("Tunnel", [&] { game.Tap(2); });
   AddGlass(0, "1,3,0");
   SaveAs("9");
-  EXPECT_EQ(status(), "LEVEL 9 SAVED!\nPile 0 is empty, so its glass is not saved\nPile 2 is empty, so its tunnel is not saved");
+  EXPECT_EQ(status(),
+            "LEVEL 9 SAVED!\nPile 0 is empty, so its glass is not saved\nPile 2 is empty, so its tunnel is "
+            "not saved");
   Load("9");
   EXPECT_EQ(status(), "Level 9 loaded");
   game.Key("p");
@@ -162,7 +169,7 @@ TEST_F(EditorFiles, AnUnfinishedLevelIsSavedAndLoadedButNotPlayed) {
 
 TEST_F(EditorFiles, APlayTestPlaysTheFileJustSavedWhateverItsNumberAndCostsNoLives) {
   AddRuns(kRed, {17, 16, 15});
-  for (const char* number : {"40", "250", "07"}) {
+  for (const char* number : {"40", "250", "023"}) {
     Fill("LevelNumber", number);
     StartPlayTest();
     for (int attempt = 0; attempt <= CurrentGame::kMaxLives; ++attempt) {

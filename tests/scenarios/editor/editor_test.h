@@ -29,8 +29,12 @@ class EditorTest : public ScenarioTest {
   std::string scene() const { return game.State()["scene"]; }
   bool popupIsOpen() const { return !game.State()["popups"].empty(); }
 
-  std::filesystem::path PathOf(const std::string& number) const { return levelsDir() / ("Level " + number + ".json"); }
-  std::string FileText(const std::string& number) const { return ReadFile(PathOf(number)).value_or("no file"); }
+  std::filesystem::path PathOf(const std::string& number) const {
+    return levelsDir() / ("Level " + number + ".json");
+  }
+  std::string FileText(const std::string& number) const {
+    return ReadFile(PathOf(number)).value_or("no file");
+  }
 
   static Vec2 ToWindow(Vec2 screenPoint) { return {screenPoint.x, Global<Screen>().size.y - screenPoint.y}; }
   // The front of that coin's edge.

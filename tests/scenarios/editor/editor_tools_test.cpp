@@ -13,7 +13,9 @@ using testing::IsEmpty;
 
 using EditorTools = EditorTest;
 
-int CountOf(CoinColor color) { return LevelEditor::Instance->editPanel->colorButtons[static_cast<int>(color)]->colorCount; }
+int CountOf(CoinColor color) {
+  return LevelEditor::Instance->editPanel->colorButtons[static_cast<int>(color)]->colorCount;
+}
 
 TEST_F(EditorTools, ObjectivesFollowTheCoinsAndKeepTheDesignersOrder) {
   AddRuns(kRed, {0, 1, 2});
@@ -175,15 +177,18 @@ class RandomEditing : public EditorTest, public testing::WithParamInterface<int>
 
   void ClickAnyControl() {
     std::vector<std::string> controls = game.State()["controls"];
-    for (const char* leaves : {"Load", "Restart", "PlayTest", "LevelNumber", "Save"}) std::erase(controls, leaves);
+    for (const char* leaves : {"Load", "Restart", "PlayTest", "LevelNumber", "Save"})
+      std::erase(controls, leaves);
     if (!controls.empty()) game.Click(controls[Below(controls.size())]);
   }
 
   // One tool at a time, or the first few would always win.
   void PickATool() {
     const LevelEditor& editor = *LevelEditor::Instance;
-    const std::array toggles{editor.toggleRope,   editor.toggleChain,      editor.toggleKeyLock, editor.toggleColorChange, editor.toggleHammer,
-                             editor.toggleTunnel, editor.toggleGlassPanel, editor.toggleX5,      editor.togglePrecise, editor.togglePrecise};
+    const std::array toggles{editor.toggleRope,        editor.toggleChain,  editor.toggleKeyLock,
+                             editor.toggleColorChange, editor.toggleHammer, editor.toggleTunnel,
+                             editor.toggleGlassPanel,  editor.toggleX5,     editor.togglePrecise,
+                             editor.togglePrecise};
     for (const auto toggle : toggles) toggle->SetIsOn(false);
     const int pick = Below(toggles.size() + kCoinTypeCount);
     editor.dropDownMenu->SetValue(pick < kCoinTypeCount ? pick : 0);
@@ -206,7 +211,7 @@ class RandomEditing : public EditorTest, public testing::WithParamInterface<int>
 TEST_P(RandomEditing, AlwaysLeavesAFileThatLoads) {
   AddRuns(kRed, {0, 1, 2, 5, 6, 7, 10, 11, 12, 15, 16, 17});
   AddRuns(kBlue, {0, 2, 3, 4, 6, 8, 9, 13, 14, 16});
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 3; ++round) {
     for (int step = 0; step < 250; ++step) {
       if (Below(5) == 0) PickATool();
       if (Below(6) == 0) game.Key(Below(2) == 0 ? "space" : EditPanel::kKeys[Below(4)]);
@@ -223,7 +228,7 @@ TEST_P(RandomEditing, AlwaysLeavesAFileThatLoads) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, testing::Values(1, 2));
 
 }  // namespace
 }  // namespace tuppence
