@@ -60,7 +60,7 @@ TEST_F(TableTest, ACoinsFaceIsLeftOutOnlyWhileAnotherLiesSquarelyOnIt) {
 TEST_F(TableTest, ACoinThatTurnsOverShowsItsUnderside) {
   Coin& coin = *Pile(1).topCoin();
   EXPECT_FALSE(Shows(coin, CoinRenderer::kLowerFace));
-  for (const Vec3 angles : {Vec3(180, 0, 0), Vec3(0, 180, 0), Vec3(120, 0, 0)}) {
+  for (const Vec3 angles : {Vec3(180, 0, 0), Vec3(0, 180, 0), Vec3(-160, 0, 0)}) {
     coin.object().SetLocalRotation(Euler(angles));
     EXPECT_TRUE(Shows(coin, CoinRenderer::kLowerFace));
   }

@@ -9,7 +9,7 @@
 namespace tuppence {
 namespace {
 
-// Degrees from the front of the pile. The strands hang from the first three, and none is out of sight.
+// Degrees from the front of the pile. The strands hang from the first three; none is right behind.
 constexpr std::array kCoverAngles{-44.f, 0.f, 44.f, -80.f, 80.f, 112.f};
 constexpr int kStrandCount = 3;
 constexpr float kRingRadius = kCoinRadius + 0.05f;
@@ -79,10 +79,7 @@ void BuildStrands(SceneObject& object) {
 }
 
 void BuildChain(SceneObject& object) {
-  SceneObject& cut = object.AddChild("Cut");
-  BuildChainCut(cut);
-  cut.SetActive(false);
-  object.Add<Chain>().ropeCutParticle = cut;
+  object.Add<Chain>().ropeCutParticle = AddCutEffect(object, BuildChainCut);
 }
 
 }  // namespace

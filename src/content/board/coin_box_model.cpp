@@ -30,7 +30,7 @@ class GrowingLid : public Component {
   }
 };
 
-Outline Footprint() { return Outlines::RoundedRect(kSize, 0.42f, 6); }
+Outline Footprint() { return Outlines::RoundedRect(kSize, 0.42f, 5); }
 
 void AddSlots(MeshBuilder& builder) {
   builder.Paint(Grey(0.56f));
@@ -45,8 +45,8 @@ void AddMedallions(MeshBuilder& builder) {
   const Vec3 unshortened{1, 1 / std::cos(glm::radians(kCameraTilt)), 1};
   builder.DecalPart(0, kWallEmblemSize).Paint(kWhite);
   for (const float x : {-1.05f, 0.f, 1.05f}) {
-    builder.At(Vec3(x, -kSize.y / 2, 0.46f) + TowardsViewer(0.6f), kNoRotation, unshortened);
-    builder.Face(Outlines::Circle(0.205f, 20), {0, 0});
+    builder.At(Vec3(x, -kSize.y / 2, 0.43f) + TowardsViewer(0.6f), kNoRotation, unshortened);
+    builder.Face(Outlines::Circle(0.195f, 20), {0, 0});
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/board/modelling.h"
 #include "content/board/models.h"
+#include "engine/graphics/camera.h"
 #include "game/board/tabletop.h"
 
 namespace tuppence {
@@ -32,13 +33,13 @@ constexpr Color kDimmed = Rgb(0x9496B6);
 constexpr int kSegments = 24;
 constexpr float kBevel = 0.045f;
 constexpr Vec2 kEmblemSize{0.56f, 0.62f};  // drawn tall, as the camera foreshortens it
-constexpr float kContactTolerance = 0.002f;
+constexpr float kTolerance = 0.002f;
 
 MeshRef MakeMesh() {
   const Outline round = Outlines::Circle(kCoinRadius, kSegments);
-  const Outline front = FrontArc(kCoinRadius);
-  const Outline back = Outlines::Arc(kCoinRadius, kFront + 105, kFront + 255, kSegments - 14);
-  const ProfilePoint foot{0, kCoinHalfHeight - kBevel, Grey(0.76f)};
+  const Outline front = Outlines::Arc(kCoinRadius, kFront - 90, kFront + 90, kSegments / 2);
+  const Outline back = Outlines::Arc(kCoinRadius, kFront + 90, kFront + 270, kSegments / 2);
+  const ProfilePoint foot{0, kCoinHalfHeight - kBevel, Grey(0.7f)};
   const ProfilePoint brim{-kBevel, -kCoinHalfHeight};
   const ProfilePoint field{-0.135f, 0.03f - kCoinHalfHeight, Grey(0.88f)};
   const Profile edge{foot, {0, kBevel - kCoinHalfHeight}, brim};
@@ -70,10 +71,15 @@ CoinRenderer::CoinRenderer(Coin& coin)
     : MeshRenderer(Shared<MakeMesh>(), std::vector(2, gameConfig().materialsCoin.front())), coin_(coin) {}
 
 unsigned CoinRenderer::SkippedParts() const {
-  constexpr unsigned kUnderside = 1 << kLowerBevel | 1 << kLowerFace;
-  constexpr unsigned kTop = 1 << kBackEdge | 1 << kRim | 1 << kFace;
-  if (!LiesFlat(object().worldMatrix())) return hiddenParts;
-  return hiddenParts | kUnderside | (IsCovered() ? kTop : 0);
+  constexpr unsigned kTop = 1 << kRim | 1 << kFace;
+  constexpr unsigned kBottom = 1 << kLowerFace;
+  const Mat4& place = object().worldMatrix();
+  if (LiesFlat(place))
+    return hiddenParts | kBottom | 1 << kLowerBevel | (IsCovered() ? kTop | 1 << kBackEdge : 0);
+
+  // Positive where the top looks at the camera. In a box, neither face does.
+  const float facing = glm::dot(place[2], Camera::main->object().worldMatrix()[2]);
+  return hiddenParts | (facing < kTolerance ? kTop : 0) | (facing > -kTolerance ? kBottom : 0);
 }
 
 // Judged by where the coins are drawn and not by the pile's list, which runs ahead of them.
@@ -85,7 +91,7 @@ bool CoinRenderer::IsCovered() const {
   const Mat4& own = object().worldMatrix();
   const Mat4& other = above->object().worldMatrix();
   const Vec4 resting = own[3] - own[2] * (2 * kCoinHalfHeight);
-  return LiesFlat(other) && other[0].x >= own[0].x && glm::distance(other[3], resting) < kContactTolerance;
+  return LiesFlat(other) && other[0].x >= own[0].x && glm::distance(other[3], resting) < kTolerance;
 }
 
 Color ColorOf(CoinColor color) { return kLooks.at(static_cast<int>(color)).color; }

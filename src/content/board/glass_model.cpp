@@ -12,7 +12,7 @@ namespace {
 constexpr std::array kTints{Rgb(0x3FC0FF), Rgb(0xFFB52E), Rgb(0xFF6FC0), Rgb(0x3CD984)};
 constexpr float kDefaultAlpha = 0.9f;  // of the edge; the pane is much clearer
 constexpr float kPaneOpacity = 0.24f;
-constexpr float kThickness = 0.14f;
+constexpr float kThickness = 0.19f;
 
 // A pane reaches past the middle of a cell by the corner radius and this. The columns are too close for more.
 constexpr float kCornerRadius = 0.46f;
@@ -47,7 +47,7 @@ MeshRef MakeMesh(std::span<const Vec2> cellOffsets) {
   const ProfilePoint field{-0.15f, 0, kWhite.WithAlpha(kPaneOpacity)};
   MeshBuilder builder;
   builder.Part(0);
-  for (const Outline& pane : panes) builder.Sweep(pane, {{0, -0.004f}, {-0.028f, -0.004f}});
+  for (const Outline& pane : panes) builder.Sweep(pane, {{0, -0.004f}, {-0.034f, -0.004f}});
   builder.Part(GlassPanel::kGlassSlot);
   for (const Outline& pane : panes) {
     builder.Sweep(pane, {{0, kThickness}, {0, 0}})

@@ -12,7 +12,7 @@ constexpr float kTop = 0.1f;
 constexpr float kBottom = 0.52f;
 
 MeshRef MakeMesh() {
-  const Outline footprint = Outlines::RoundedRect(kSize, 0.26f, 5);
+  const Outline footprint = Outlines::RoundedRect(kSize, 0.26f, 4);
   const ProfilePoint floor{-0.15f, 0.46f, Rgb(0xA3A6DC)};
   MeshBuilder builder;
   builder.Sweep(footprint, {{0, kBottom, Rgb(0xA6A9E0)},

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kBottom = kCoinHalfHeight;
 constexpr float kTop = kBottom - 1;
+constexpr float kCorner = 0.17f;
 constexpr Color kFrost = Rgb(0xF4FDFF);
 constexpr Color kDeep = Rgb(0x3DB4F2);
 constexpr Color kClearIce = Rgb(0xB8ECFF);
@@ -55,9 +56,18 @@ void AddIcicles(MeshBuilder& builder, float half) {
   }
 }
 
+// The middle must stay clear for the coins' colour, so it is the corners that make the block look solid.
+void AddThickCorners(MeshBuilder& builder, float half) {
+  const Outline corner = Outlines::Arc(kCorner, kFront, 0, 3, Vec2(1, -1) * (half - kCorner));
+  for (const float side : {-1.f, 1.f}) {
+    builder.At(Vec3(0), kNoRotation, {side, 1, 1});
+    builder.Sweep(corner, {{0, kBottom, kDeep.WithAlpha(0.85f)}, {0, kTop, kClearIce.WithAlpha(0.85f)}});
+  }
+}
+
 MeshRef MakeStage(const Stage& stage) {
-  const Outline outline = Outlines::RoundedRect(Vec2(stage.width), 0.17f, 3);
-  const ProfilePoint top{-0.17f, kTop - 0.06f, kClearIce.WithAlpha(stage.opacity)};
+  const Outline outline = Outlines::RoundedRect(Vec2(stage.width), kCorner, 3);
+  const ProfilePoint top{-kCorner, kTop - 0.06f, kClearIce.WithAlpha(stage.opacity)};
   MeshBuilder builder;
   builder.Sweep(outline, {{0, kBottom, kDeep.WithAlpha(0.95f)},
                           {0, kBottom - 0.16f, kClearIce.WithAlpha(stage.opacity + 0.08f)},
@@ -66,6 +76,7 @@ MeshRef MakeStage(const Stage& stage) {
                           {-0.05f, top.z, kFrost},
                           top});
   builder.Face(outline, top);
+  AddThickCorners(builder, stage.width / 2);
   builder.Part(1).Paint(kDeep).Sweep(outline, {{0.025f, kTop + 0.02f}, {0, kTop}}).Paint(kFrost);
   AddCracks(builder, stage);
   if (stage.crackCount == 0) AddIcicles(builder, stage.width / 2);

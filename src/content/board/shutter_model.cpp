@@ -31,7 +31,7 @@ MeshRef MakePose(float openness) {
     builder.Paint(kDoorColor).Sweep(Outlines::Arc(kRadius, kFront + gap, kFront + 180, 11), slat);
     builder.Paint(kEdgeColor)
         .Sweep(Outlines::Arc(kRadius + 0.012f, kFront + gap - 2, kFront + gap + 6, 1),
-               {{0, kCoinHalfHeight}, {0, top - 0.004f}, {-0.08f, top - 0.004f}});
+               {{0, kCoinHalfHeight}, {0, top - 0.004f}, {-0.12f, top - 0.004f}});
   }
   const Outline round = Outlines::Circle(kRadius, 24);
   const float reach = glm::mix(0.f, gap, std::min(1.f, 2 * openness));

@@ -10,6 +10,8 @@ namespace tuppence {
 MeshRef MakeBelt(Color belt, Color stud);
 void WearBelt(SceneObject& object, MeshRef belt);
 
+// The effect of a cut: a child that waits, inactive, for its moment.
+SceneObject& AddCutEffect(SceneObject& tether, void (*build)(SceneObject&));
 void BuildTetherBody(SceneObject& object, RopeRenderer::Style style, Material material);
 
 }  // namespace tuppence

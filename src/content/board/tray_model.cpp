@@ -6,11 +6,11 @@
 namespace tuppence {
 namespace {
 
-constexpr Vec2 kSize{7.8f, 10.95f};
-constexpr Vec2 kCenter{0, -2.05f};
+constexpr Vec2 kSize{7.7f, 10.8f};
+constexpr Vec2 kCenter{0, -2.01f};
 constexpr float kFloor = kCoinHalfHeight;
-constexpr float kRimTop = -0.08f;
-constexpr float kBottom = 0.2f;
+constexpr float kRimTop = -0.04f;
+constexpr float kBottom = 0.14f;
 constexpr Color kFloorColor = Rgb(0xD9D3EE);
 constexpr Color kRimColor = Rgb(0xF1EDFC);
 
@@ -20,15 +20,15 @@ constexpr Color kShadowColor = Rgb(0x3A2F78, 0.36f);
 
 MeshRef MakeTray() {
   const Outline footprint = Outlines::RoundedRect(kSize, 0.8f, 8);
-  const ProfilePoint floor{-0.46f, kFloor, kFloorColor};
-  const ProfilePoint corner{-0.25f, kFloor, Rgb(0xC3BBE2)};
+  const ProfilePoint floor{-0.4f, kFloor, kFloorColor};
+  const ProfilePoint corner{-0.2f, kFloor, Rgb(0xC3BBE2)};
   MeshBuilder builder;
   builder.At({kCenter, 0});
   builder.Sweep(footprint, {{0, kBottom, Rgb(0xB3ACDC)},
                             {0, kRimTop + 0.07f, Rgb(0xDDD7F4)},
-                            {-0.06f, kRimTop, kRimColor},
-                            {-0.18f, kRimTop, kRimColor},
-                            {-0.23f, kRimTop + 0.05f, kFloorColor},
+                            {-0.05f, kRimTop, kRimColor},
+                            {-0.15f, kRimTop, kRimColor},
+                            {-0.19f, kRimTop + 0.04f, kFloorColor},
                             corner,
                             corner,
                             floor});

@@ -22,7 +22,7 @@ void GlassPanel::Initialize(int glassIndex, int glassPanelType, int glassMateria
   // The streaks of stacked panels must not line up, and the lower panel is drawn first.
   meshRenderer->materials.at(kGlassSlot) = gameConfig().materialsGlass.at(color);
   meshRenderer->OwnMaterial(kGlassSlot).lightOffset = 0.3f + 0.1f * static_cast<float>(index);
-  meshRenderer->sortingOrder = 10 * index;
+  meshRenderer->sortingOrder = SortingOrderAt(index);
 
   std::vector<Vec2> offsets;
   for (const int covered : CoveredCells(cell.index, type)) {

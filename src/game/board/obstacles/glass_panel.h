@@ -13,6 +13,8 @@ namespace tuppence {
 class GlassPanel : public Component {
  public:
   static constexpr int kGlassSlot = 1;
+  // What can be seen through is drawn from the table up.
+  static constexpr int SortingOrderAt(int height) { return 10 * height; }
 
   // Places and shapes the panel, and enters it in the lists of the cells that it covers.
   void Initialize(int glassIndex, int glassPanelType, int glassMaterial, Cell& cell,

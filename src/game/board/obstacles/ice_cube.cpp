@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/obstacles/glass_panel.h"
 #include "game/board/refusal.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/sounds.h"
@@ -25,6 +26,7 @@ void IceCube::FitToCoins() {
   const auto length = static_cast<float>(iceCoins.size());
   for (const Handle<SceneObject> part : iceParts) {
     for (MeshRenderer* renderer : part->GetAllInChildren<MeshRenderer>()) {
+      renderer->sortingOrder = GlassPanel::SortingOrderAt(iceCoins.front()->index) + 1;
       renderer->SetBlendShapeWeight(0, std::max(0.f, 10 * length - 50));
       renderer->SetBlendShapeWeight(1, std::max(0.f, 100 - 20 * length));
     }
