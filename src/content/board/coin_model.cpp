@@ -65,33 +65,41 @@ bool LiesFlat(const Mat4& place) {
   return place[0].y == 0 && place[0].z == 0 && place[1].z == 0 && place[1].y > 0;
 }
 
+// Judged by where the coins are drawn and not by the pile's list, which runs ahead of them.
+const Coin* CoinLyingOn(const Coin& coin) {
+  const Cell* pile = coin.ownerCell.get();
+  if (!pile || coin.index + 1 >= pile->count()) return nullptr;
+  const Coin* above = pile->coins[coin.index + 1].get();
+  if (!above || !above->object().activeInHierarchy()) return nullptr;
+  const Mat4& own = coin.object().worldMatrix();
+  const Mat4& other = above->object().worldMatrix();
+  const Vec4 resting = own[3] - own[2] * (2 * kCoinHalfHeight);
+  const bool covers =
+      LiesFlat(other) && other[0].x >= own[0].x && glm::distance(other[3], resting) < kTolerance;
+  return covers ? above : nullptr;
+}
+
 }  // namespace
 
 CoinRenderer::CoinRenderer(Coin& coin)
     : MeshRenderer(Shared<MakeMesh>(), std::vector(2, gameConfig().materialsCoin.front())), coin_(coin) {}
 
 unsigned CoinRenderer::SkippedParts() const {
+  if (coin_.hideTube) return ~0u;  // all of it is inside its tube
   constexpr unsigned kTop = 1 << kRim | 1 << kFace;
   constexpr unsigned kBottom = 1 << kLowerFace;
   const Mat4& place = object().worldMatrix();
   if (LiesFlat(place))
-    return hiddenParts | kBottom | 1 << kLowerBevel | (IsCovered() ? kTop | 1 << kBackEdge : 0);
+    return hiddenParts | kBottom | 1 << kLowerBevel | (CoinLyingOn(coin_) ? kTop | 1 << kBackEdge : 0);
 
   // Positive where the top looks at the camera. In a box, neither face does.
   const float facing = glm::dot(place[2], Camera::main->object().worldMatrix()[2]);
   return hiddenParts | (facing < kTolerance ? kTop : 0) | (facing > -kTolerance ? kBottom : 0);
 }
 
-// Judged by where the coins are drawn and not by the pile's list, which runs ahead of them.
-bool CoinRenderer::IsCovered() const {
-  const Cell* pile = coin_.ownerCell.get();
-  if (!pile || coin_.index + 1 >= pile->count()) return false;
-  const Coin* above = pile->coins[coin_.index + 1].get();
-  if (!above || !above->object().activeInHierarchy()) return false;
-  const Mat4& own = object().worldMatrix();
-  const Mat4& other = above->object().worldMatrix();
-  const Vec4 resting = own[3] - own[2] * (2 * kCoinHalfHeight);
-  return LiesFlat(other) && other[0].x >= own[0].x && glm::distance(other[3], resting) < kTolerance;
+unsigned SleeveRenderer::SkippedParts() const {
+  const Coin* above = coin_ ? CoinLyingOn(*coin_) : nullptr;
+  return hiddenParts | (above && above->type == coin_->type ? 1 << kLid : 0);
 }
 
 Color ColorOf(CoinColor color) { return kLooks.at(static_cast<int>(color)).color; }

@@ -15,9 +15,21 @@ class CoinRenderer final : public MeshRenderer {
   unsigned SkippedParts() const override;
 
  private:
-  bool IsCovered() const;
-
   const Coin& coin_;  // on the same object
+};
+
+// Draws a tube or a shutter on a coin. Its lid is left out under another sleeve of the same kind.
+class SleeveRenderer final : public MeshRenderer {
+ public:
+  enum Part { kWall, kLid };
+
+  using MeshRenderer::MeshRenderer;
+
+  void Awake() override { coin_ = object().GetInParent<Coin>(); }
+  unsigned SkippedParts() const override;
+
+ private:
+  Handle<Coin> coin_;
 };
 
 Color ColorOf(CoinColor color);

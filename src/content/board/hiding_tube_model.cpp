@@ -1,3 +1,4 @@
+#include "content/board/coin_model.h"
 #include "content/board/modelling.h"
 #include "content/board/models.h"
 
@@ -14,7 +15,7 @@ MeshRef MakeTube() {
   MeshBuilder builder;
   builder.Paint(kTubeColor)
       .Sweep(FrontArc(kRadius), {{0, kCoinHalfHeight}, {0, 0.015f - kCoinHalfHeight}, top});
-  builder.Face(Outlines::Circle(kRadius, 24), top);
+  builder.Part(0).Face(Outlines::Circle(kRadius, 24), top);
   return builder.Build();
 }
 
@@ -31,7 +32,7 @@ MaterialRef MakeMarkPrint() { return PrintOf("emblem/question", kWhite); }
 
 void RegisterHidingTube(GameConfig& config) {
   config.hideTubePrefab = {"HideTube",
-                           [](SceneObject& tube) { tube.Add<MeshRenderer>(Shared<MakeTube>(), Glossy()); }};
+                           [](SceneObject& tube) { tube.Add<SleeveRenderer>(Shared<MakeTube>(), Glossy()); }};
   config.questionMarkPrefab = {"QuestionMark", [](SceneObject& mark) {
                                  mark.Add<MeshRenderer>(Shared<MakeMark>(), Shared<MakeMarkPrint>());
                                }};

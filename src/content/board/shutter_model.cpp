@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "content/board/coin_model.h"
 #include "content/board/modelling.h"
 #include "content/board/models.h"
 #include "engine/graphics/animator.h"
@@ -37,7 +38,7 @@ MeshRef MakePose(float openness) {
   const float reach = glm::mix(0.f, gap, std::min(1.f, 2 * openness));
   const Outline cover =
       openness == 0 ? round : Outlines::Arc(kRadius, kFront + reach, kFront + 360 - reach, 18);
-  builder.At(Vec3(0)).Paint(kDoorColor).Sweep(cover, {{-0.035f, top}, {0.03f - lid, top}});
+  builder.Part(0).At(Vec3(0)).Paint(kDoorColor).Sweep(cover, {{-0.035f, top}, {0.03f - lid, top}});
   builder.Paint(kEdgeColor).Sweep(cover, {{0.03f - lid, top}, {-lid, top}});
   return builder.Build();
 }
@@ -50,7 +51,7 @@ std::vector<MeshRef> MakePoses() {
 }
 
 void BuildShutter(SceneObject& object) {
-  MeshRenderer& doors = object.Add<MeshRenderer>(Shared<MakePoses>().front(), Glossy());
+  MeshRenderer& doors = object.Add<SleeveRenderer>(Shared<MakePoses>().front(), Glossy());
   const auto open = [&doors](float t) {
     doors.mesh = Shared<MakePoses>().at(std::lround(t * (kPoseCount - 1)));
   };
