@@ -16,7 +16,7 @@
 namespace tuppence {
 namespace {
 
-std::unique_ptr<services::TimeService> TimeServiceAt(const std::string& url) {
+std::unique_ptr<services::ITimeService> TimeServiceAt(const std::string& url) {
   if (url.empty()) return std::make_unique<services::DeviceTimeService>();
   return std::make_unique<services::WebTimeService>(url);
 }

@@ -1,12 +1,10 @@
 #include <fstream>
 
+#include "engine/core/time.h"
 #include "engine/io/prefs.h"
-#include "engine/scene/resources.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/level_context.h"
 #include "game/widgets/pause.h"
-#include "sdk/consent/consent_initializer.h"
-#include "sdk/consent/pre_permission_popup.h"
 #include "sdk/core/mosk_core.h"
 #include "support/journal_reader.h"
 #include "support/scenario_test.h"
@@ -17,7 +15,6 @@ namespace {
 using mosk::MoskCore;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 using testing::UnorderedElementsAre;
 
 class SdkScenario : public ScenarioTest {
@@ -26,6 +23,19 @@ class SdkScenario : public ScenarioTest {
     game.Start();
     game.Settle();
     game.Wait(3);
+  }
+
+  // For the next start only.
+  void ReplaceConfigAsset(const char* name, const char* text) {
+    std::filesystem::path& assetDir = Global<Platform>().assetDir;
+    const auto copy = folder.path() / "assets";
+    std::filesystem::create_directory(copy);
+    std::filesystem::copy(assetDir / "config", copy / "config", std::filesystem::copy_options::recursive);
+    for (const std::filesystem::path entry : std::filesystem::directory_iterator(assetDir)) {
+      if (entry.filename() != "config") std::filesystem::create_symlink(entry, copy / entry.filename());
+    }
+    std::ofstream(copy / "config" / name) << text;
+    assetDir = copy;
   }
 
   std::vector<std::string> Listed(const char* what) const { return game.State()[what]; }
@@ -49,8 +59,7 @@ TEST_F(SdkScenario, AFirstLaunchAndARelaunchWriteTheirEventsInOrderToAllThreeFil
     EXPECT_EQ(names, expected) << journal;
   }
   EXPECT_THAT(EventNames(dataDir() / "attribution.jsonl"),
-              ElementsAre("placeholder-first-session", "placeholder-new-session", "placeholder-new-session",
-                          "placeholder-retention-1"));
+              ElementsAre("FirstSession", "NewSession", "NewSession", "retention_1"));
 }
 
 TEST_F(SdkScenario, ABoosterCostsItsRemotePriceEvenAfterTheSourceHasGone) {
@@ -102,22 +111,24 @@ TEST_F(SdkScenario, FullScreenAdvertsShutOutTheGameAndOnlyAWatchedOnePays) {
   EXPECT_FALSE(IsPlayPaused());
 }
 
-TEST_F(SdkScenario, TheConsentPopupIsOutOfTheWayUntilItOpensAndThenTakesOneAnswer) {
-  StartAndIdle();
-  auto& popup =
-      Instantiate<mosk::PrePermissionPopup>(Resources::Load(mosk::ConsentInitializer::kPopupTemplate));
-  EXPECT_FALSE(IsPlayPaused());
-
-  std::string answers;
-  popup.Open(
-      0.25f, [&] { answers += "no"; }, [&] { answers += "yes"; });
+TEST_F(SdkScenario, TheConsentPopupStopsTheLaunchForOneAnswerAndPlayGoesOn) {
+  ReplaceConfigAsset("MoskConfigs/AppConfiguration.json", R"({"showPrePermissionPopup": true})");
+  game.Start();
   game.Wait(0.5);
-  EXPECT_THAT(Listed("controls"), UnorderedElementsAre("ConsentNo", "ConsentYes"));
-  game.Click("ConsentNo");
   EXPECT_THAT(Listed("controls"), testing::IsEmpty());
-  game.Wait(0.5);
-  EXPECT_EQ(answers, "no");
-  EXPECT_THAT(Listed("popups"), Not(Contains("PrePermissionPopup")));
+  game.Wait(10);
+  EXPECT_THAT(Listed("controls"), UnorderedElementsAre("ConsentNo", "ConsentYes"));
+  EXPECT_EQ(Time::scale(), 0);
+
+  game.Click("ConsentYes");
+  EXPECT_THAT(Listed("controls"), testing::IsEmpty());
+  game.Wait(1);
+  game.Settle();
+  game.Wait(1);
+  EXPECT_EQ(Prefs::GetInt("mosk-prepopup-accepted"), 1);
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_FALSE(IsPlayPaused());
+  EXPECT_THAT(Listed("controls"), Contains("Banner"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "engine/core/time.h"
 #include "sdk/ads/ad_config.h"
 #include "sdk/attribution/adjust_attrib_configuration.h"
 #include "sdk/sdk_test.h"
+#include "services/social/social_service.h"
 
 namespace tuppence::mosk {
 namespace {
@@ -8,7 +10,8 @@ namespace {
 using AnalyticsTest = SdkTest;
 
 TEST_F(AnalyticsTest, EarlyEventsReachEachServiceOnceInOrderAndInItsOwnForm) {
-  Config<AdjustAttribConfiguration>().adjustEvents = {{"big-win", "old"}, {"big-win", "new"}};
+  Config<AdjustAttribConfiguration>().adjustEvents = {
+      {"big-win", "replaced"}, {"big-win", "win"}, {"never sent", "replaced"}};
   StartSdk();
   const char* absent = nullptr;
   MoskCore::analyticsManager().LogEvent("big-win", {{"time", 99}, {"coin-count", 5}, {"why", absent}}, 2.5f);
@@ -23,7 +26,7 @@ TEST_F(AnalyticsTest, EarlyEventsReachEachServiceOnceInOrderAndInItsOwnForm) {
               ElementsAre("FirstSession", "NewSession", "retention_0", "big-win", "plain"));
   EXPECT_THAT(*ReadFile(social),
               HasSubstr(R"("value":2.5,"parameters":{"time":0.0,"coin-count":5,"why":null})"));
-  EXPECT_THAT(EventNames(attribution), ElementsAre("new"));
+  EXPECT_THAT(EventNames(attribution), ElementsAre("big-win"));
 }
 
 TEST_F(AnalyticsTest, TheWorkerThreadsIdentifiersArriveEvenWhenTheRunEndsAtOnce) {
@@ -50,7 +53,7 @@ TEST_F(AnalyticsTest, AttributionIsAnEventOnceAndAPropertyAtEveryLaunch) {
   EXPECT_THAT(UserProperty(analytics, "attrib_network"), ElementsAre("Organic", "Organic"));
 }
 
-TEST_F(AnalyticsTest, KeysTokensAndTheSecretStayOutOfTheLog) {
+TEST_F(AnalyticsTest, KeysTokensAndTheSecretStayOutOfTheLogAndTheDataFolder) {
   Config<AdConfig>().appLovinSdkKey = "hush-key";
   Config<AdjustAttribConfiguration>() = {.appToken = "hush-token",
                                          .adjustEvents = {{"NewSession", "hush-event"}},
@@ -58,8 +61,14 @@ TEST_F(AnalyticsTest, KeysTokensAndTheSecretStayOutOfTheLog) {
                                          .info1 = 7777777002};
   Start();
   EXPECT_THAT(log.text(), HasSubstr("[Adjust] Found event. Id: NewSession"));
-  EXPECT_THAT(log.text(), Not(testing::ContainsRegex("hush|7777777")));
-  EXPECT_THAT(*ReadFile(attribution), Not(testing::ContainsRegex("hush-token|7777777")));
+  EXPECT_THAT(EventNames(attribution), ElementsAre("NewSession"));
+
+  engine.reset();
+  const auto discreet = Not(testing::ContainsRegex("hush|777777700"));
+  EXPECT_THAT(log.text(), discreet);
+  for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_THAT(*ReadFile(file), discreet) << file;
+  }
 }
 
 TEST_F(AnalyticsTest, ServicesThatCannotWriteStopNothing) {
@@ -74,6 +83,39 @@ TEST_F(AnalyticsTest, ServicesThatCannotWriteStopNothing) {
   EXPECT_THAT(log.text(), HasSubstr("All modules are initialized"));
   EXPECT_EQ(TimesLogged("its records are dropped"), 3);
   EXPECT_EQ(MoskCore::remoteConfigManager().GetInt("price", 0), 9);
+}
+
+// Its start fails, but a test may bring it up afterwards.
+struct LateSocialService : services::ISocialService {
+  void Initialize(Object&, std::function<void()> done) override { done(); }
+  bool isInitialized() const override { return up; }
+  void ActivateApp() override { calls.push_back("activate"); }
+  void SetAdvertiserTrackingEnabled(bool) override { calls.push_back("tracking"); }
+  void LogAppEvent(std::string_view name, std::optional<float>, const services::Fields&) override {
+    calls.emplace_back(name);
+  }
+
+  bool up = false;
+  std::vector<std::string> calls;
+};
+
+TEST_F(AnalyticsTest, ASocialServiceThatFailsToStartHoldsUpOnlyItsOwnEvents) {
+  auto& service = static_cast<LateSocialService&>(
+      Provide<services::ISocialService>(std::make_unique<LateSocialService>()));
+  Start();
+  EXPECT_THAT(log.text(), HasSubstr("Failed to Initialize the"));
+  EXPECT_THAT(log.text(), HasSubstr("All modules are initialized"));
+  EXPECT_THAT(Events(), Contains("NewSession"));
+  EXPECT_THAT(service.calls, IsEmpty());
+
+  service.up = true;
+  RunFrames(2);
+  EXPECT_EQ(service.calls, Events());
+
+  service.GameShownChanged.Raise(false);
+  EXPECT_EQ(Time::scale(), 0);
+  service.GameShownChanged.Raise(true);
+  EXPECT_EQ(Time::scale(), 1);
 }
 
 }  // namespace

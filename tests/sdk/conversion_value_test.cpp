@@ -53,8 +53,12 @@ TEST_F(ConversionValueTest, PostsTheRecordAgainAfterAFailureAndAppliesTheAnswer)
 }
 
 TEST_F(ConversionValueTest, EveryKindOfFailureEndsInOneEmptyAnswerAfterThreeAttempts) {
-  const Reply replies[] = {
-      {500, "{}"}, {201, "{}"}, {200, "<html>"}, {200, "[]"}, {200, R"({"conversionValue": "17"})"}};
+  const Reply replies[] = {{500, "{}"},
+                           {201, "{}"},
+                           {200, "<html>"},
+                           {200, "[]"},
+                           {200, R"({"conversionValue": "17"})"},
+                           {200, R"({"conversionValue": 18446744073709551615})"}};
   for (const Reply& reply : replies) {
     const LoopbackServer server(reply);
     const auto answers = Ask(server.url());

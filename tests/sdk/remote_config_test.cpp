@@ -1,5 +1,7 @@
 #include "sdk/remote_config/remote_configuration.h"
 #include "sdk/sdk_test.h"
+#include "services/analytics/local_analytics_service.h"
+#include "services/remote_config/remote_config_service.h"
 
 namespace tuppence::mosk {
 namespace {
@@ -75,6 +77,58 @@ TEST_F(RemoteConfigTest, AnExperimentIsJoinedOnceAndStartedAtEveryLaunch) {
   const auto starts = EventParameters(analytics, "abtest_start");
   ASSERT_EQ(starts.size(), 2);
   EXPECT_EQ(starts[1]["abtest_name"], "prices");
+}
+
+// Fetches at once and never activates.
+struct StubbornService : services::IRemoteConfigService {
+  void SetSettings(Settings given, Object&, Done) override { settings = given; }
+  void SetDefaults(Values given, Object&, Done) override { defaults = std::move(given); }
+  void Fetch(std::chrono::milliseconds expiration, Object&, Done done) override {
+    cacheExpiration = expiration;
+    done({});
+  }
+  void Activate(Object&, Done done) override { done({"the disk is full"}); }
+  std::vector<std::string> activeKeys() const override { return {"price"}; }
+  services::RemoteValue GetValue(std::string_view) const override { return {"9"}; }
+
+  Settings settings{};
+  Values defaults;
+  std::chrono::milliseconds cacheExpiration{-1};
+};
+
+TEST_F(RemoteConfigTest, OnlyTheSandboxRefusesCachedValues) {
+  for (const auto& [environment, interval] :
+       {std::pair{Environment::Production, 30min}, {Environment::Sandbox, 0min}}) {
+    NextLaunch();
+    Config<MoskAppConfiguration>().environment = environment;
+    const auto& service = static_cast<StubbornService&>(
+        Provide<services::IRemoteConfigService>(std::make_unique<StubbornService>()));
+    Start();
+    EXPECT_EQ(service.settings.fetchTimeout, 60s);
+    EXPECT_EQ(service.settings.minimumFetchInterval, interval);
+    EXPECT_EQ(service.cacheExpiration, interval);
+    EXPECT_THAT(service.defaults, Contains(testing::Pair("AdLtvEventIncrements", "0.05")));
+  }
+}
+
+TEST_F(RemoteConfigTest, AServiceThatCannotActivateOrStartLeavesTheLocalTable) {
+  for (const bool starts : {true, false}) {
+    SCOPED_TRACE(starts);
+    Relaunch();
+    Provide<services::IAnalyticsService>(std::make_unique<services::LocalAnalyticsService>());
+    Resources::Add(RemoteConfiguration::kPath,
+                   RemoteConfiguration{{{"price", "3", RemoteVariableType::Int}}});
+    RegisterModules();
+    RemoveResource("Initializers/Social");
+    RemoveResource("AnalyticsProviders/Social");
+    if (starts) Provide<services::IRemoteConfigService>(std::make_unique<StubbornService>());
+    Start();
+    EXPECT_TRUE(Remote().IsInitalized() && Finished(MoskModuleKey::RemoteConfigManager));
+    EXPECT_EQ(Remote().GetInt("price", 0), 3);
+  }
+  EXPECT_EQ(TimesLogged("Activate task faulted with: the disk is full"), 1);
+  EXPECT_EQ(TimesLogged("configuration found in project. Can't start"), 1);
+  EXPECT_THAT(UserProperty(analytics, "last_rc_fetch"), IsEmpty());
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ TEST_F(ScrollViewExtensionsTest, SnapsARowToTheTopAsFarAsTheContentReaches) {
   EXPECT_NEAR(scroller.offset(), 562.5f, 10);
   RunFor(0.3);
   EXPECT_EQ(content.anchoredPosition(), Vec2(0, 600));
+
+  ScrollViewExtensions::SnapTo(scroller, addRow(0), {0, 0}, true);
+  ScrollViewExtensions::SnapTo(scroller, addRow(200), {0, 0}, false);
+  RunFor(0.5);
+  EXPECT_EQ(content.anchoredPosition(), Vec2(0, 200)) << "a snap ends the one before it";
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace tuppence::mosk {
 
-// This build reads the mediation key, the Android ad units and the refresh switch; the asset carries the rest
-// for other platforms and services. The keys must never reach the log.
+// This build reads the mediation key, one platform's three ad units and the refresh switch; the asset carries
+// the rest for other platforms and services. The keys must never reach the log.
 struct AdConfig {
   static constexpr const char* kPath = "MoskConfigs/AdConfiguration";
 

@@ -65,6 +65,7 @@ class ALAdProvider : public BaseAdProvider {
   void InitializeBanners();
   void CreateBanner();
   void RemoveBanner();
+  void RefreshBanner();
   void RefreshBannerAfter(float seconds);
   Routine InternalBannerRefreshRoutine(float seconds);
   void OnBannerLoaded(const AdNotice& notice);

@@ -53,6 +53,8 @@ void ALAdProvider::RemoveBanner() {
   if (std::exchange(bannerCreated_, false)) mediation().DestroyBanner(bannerAdUnit());
 }
 
+void ALAdProvider::RefreshBanner() { mediation().Load(AdFormat::Banner, bannerAdUnit()); }
+
 void ALAdProvider::RefreshBannerAfter(float seconds) {
   internalBannerRefreshRoutine_.Stop();
   if (bannerCreated_) internalBannerRefreshRoutine_ = StartRoutine(InternalBannerRefreshRoutine(seconds));
@@ -60,7 +62,7 @@ void ALAdProvider::RefreshBannerAfter(float seconds) {
 
 Routine ALAdProvider::InternalBannerRefreshRoutine(float seconds) {
   co_await WaitForSecondsRealtime(seconds);
-  mediation().Load(AdFormat::Banner, bannerAdUnit());
+  RefreshBanner();
 }
 
 void ALAdProvider::OnBannerLoaded(const AdNotice&) {

@@ -18,6 +18,10 @@ std::string ServiceName(std::string name) {
   return name;
 }
 
+services::Field FromPair(const MoskParams::Entry& pair) {
+  return {ServiceName(pair.first), pair.second.value()};
+}
+
 // The callback runs on a worker thread, so it touches only the log and the service.
 IAnalyticsService::IdCallback KeepAsProperty(const char* property, const char* idName) {
   Log::Info("[FIR] Getting {} id.", idName);
@@ -56,8 +60,8 @@ void FirebaseAnalyticsProvider::IdentifyPlayer() {
 }
 
 void FirebaseAnalyticsProvider::Send(const MoskAnalyticsEvent& event) {
-  services::Fields parameters = event.parameters.ToFields();
-  for (services::Field& parameter : parameters) parameter.name = ServiceName(parameter.name);
+  services::Fields parameters;
+  for (const MoskParams::Entry& pair : event.parameters) parameters.push_back(FromPair(pair));
   Service<IAnalyticsService>().LogEvent(ServiceName(event.eventId), parameters);
 }
 

@@ -23,8 +23,10 @@ void OnSessionFailure(const std::string& message) {
   Log::Info("[Adjust] Session failure. Message: {}", message);
 }
 
+bool trackSDKAdrevenue() { return MoskCore::remoteConfigManager().GetBool("AdjustTrackAdRevenue", true); }
+
 void OnAdImpressionSuccess(const ImpressionData& data) {
-  if (!MoskCore::remoteConfigManager().GetBool("AdjustTrackAdRevenue", true)) return;
+  if (!trackSDKAdrevenue()) return;
   const char* source = data.source == AdRevenueSource::AppLovinMAX ? "applovin_max_sdk" : "ironsource_sdk";
   Log::Info(
       "[Adjust] Ad Impression Success.\nSource: {}\nRevenue: {}\nNetwork: {}\nAdUnit: {}\nPlacement: {}",
@@ -76,13 +78,16 @@ AttributionSettings AdjustInitializer::MakeSettings() {
     Log::Info("[Adjust] The app secret is in use.");
     settings.appSecret = {config.secretId, {config.info1, config.info2, config.info3, config.info4}};
   }
-  // The handle travels through the worker thread, and is looked at only back on the main one.
-  settings.attributionChanged = [self = Handle(*this)](const Attribution& attribution) {
-    Dispatcher::RunOnMainThread([self, attribution] {
-      if (self) self->ReportAttribution(attribution);
-    });
-  };
+  for (const auto& [eventId, token] : config.adjustEvents) settings.eventNames[token] = eventId;
+  settings.attributionChanged = std::bind_front(OnAttributionChanged, Handle(*this));
   return settings;
+}
+
+// The handle travels through the worker thread, and is looked at only back on the main one.
+void AdjustInitializer::OnAttributionChanged(Handle<AdjustInitializer> self, const Attribution& attribution) {
+  Dispatcher::RunOnMainThread([self, attribution] {
+    if (self) self->ReportAttribution(attribution);
+  });
 }
 
 void AdjustInitializer::StartService() {

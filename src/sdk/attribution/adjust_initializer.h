@@ -19,6 +19,7 @@ class AdjustInitializer : public BaseInitializer {
   services::AttributionSettings MakeSettings();
   void StartService();
 
+  static void OnAttributionChanged(Handle<AdjustInitializer> self, const services::Attribution& attribution);
   void ReportAttribution(const services::Attribution& attribution);
   void SetAnalyticsAttribution(const std::optional<services::Attribution>& attribution);
 

@@ -20,17 +20,23 @@ constexpr const char* kPlaytimeSKANEventTierKey = "skan_last_sent_playtime_event
 
 constexpr std::array kPlaytimeMinutes{5, 10, 30, 60, 120, 300};
 
-// How many milestones of that kind have been sent, which is also the index of the next.
-std::size_t TierOf(const char* tierKey) { return static_cast<std::size_t>(Prefs::GetInt(tierKey)); }
+int totalInterstitialCount() { return Prefs::GetInt(kTotalInterstitialCountKey); }
+int totalRewardedCount() { return Prefs::GetInt(kTotalRewardedCountKey); }
+
+// How many milestones of the kind have been sent, which is also the index of the next.
+std::size_t playtimeEventTier() { return static_cast<std::size_t>(Prefs::GetInt(kPlaytimeSKANEventTierKey)); }
+std::size_t adEventTier() { return static_cast<std::size_t>(Prefs::GetInt(kAdSKANEventTierKey)); }
+
+void Increment(const char* key) { Prefs::Set(key, Prefs::GetInt(key) + 1); }
 
 void SendMilestone(const char* tierKey, const std::string& eventId) {
-  Prefs::Set(tierKey, Prefs::GetInt(tierKey) + 1);
+  Increment(tierKey);
   Log::Info("[SKAN] Sending event \"{}\"", eventId);
   MoskCore::analyticsManager().LogEvent(eventId);
 }
 
 void TrySendingPlaytimeSKANEvent(float playtime) {
-  for (std::size_t tier = TierOf(kPlaytimeSKANEventTierKey); tier < kPlaytimeMinutes.size(); ++tier) {
+  for (std::size_t tier = playtimeEventTier(); tier < kPlaytimeMinutes.size(); ++tier) {
     const float threshold = static_cast<float>(kPlaytimeMinutes[tier] * 60);
     Log::Info("[SKAN] Checking playtime events. time: {}", playtime);
     Log::Info("[SKAN] Next playtime threshold. time: {}", threshold);
@@ -58,9 +64,8 @@ void SKANEvents::Start() {
       *this, [](bool) { TrySendingPlaytimeSKANEvent(MoskCore::Instance->totalPlayTime()); });
 
   AdEvents& adverts = MoskCore::adManager().events();
-  adverts.InterstitialClosed.Subscribe(*this, [this](bool) { CountAdvert(kTotalInterstitialCountKey); });
-  adverts.RewardedVideoRewarded.Subscribe(
-      *this, [this](const std::string&) { CountAdvert(kTotalRewardedCountKey); });
+  adverts.InterstitialClosed.Subscribe(*this, &SKANEvents::OnInterstitialClosed);
+  adverts.RewardedVideoRewarded.Subscribe(*this, &SKANEvents::OnRewardedRewarded);
 }
 
 void SKANEvents::UpdateAdThresholds() {
@@ -82,16 +87,21 @@ void SKANEvents::UpdateAdThresholds() {
   Log::Info("[SKAN] Updated Ad thresholds from Remote Config with string: ({})", text);
 }
 
-void SKANEvents::CountAdvert(const char* countKey) {
-  Prefs::Set(countKey, Prefs::GetInt(countKey) + 1);
+void SKANEvents::OnInterstitialClosed(bool) {
+  Increment(kTotalInterstitialCountKey);
+  TrySendingAdSKANEvent();
+}
+
+void SKANEvents::OnRewardedRewarded(const std::string&) {
+  Increment(kTotalRewardedCountKey);
   TrySendingAdSKANEvent();
 }
 
 void SKANEvents::TrySendingAdSKANEvent() {
-  const std::size_t tier = TierOf(kAdSKANEventTierKey);
+  const std::size_t tier = adEventTier();
   if (tier >= adEventThresholds_.size()) return;
-  const int interstitials = Prefs::GetInt(kTotalInterstitialCountKey);
-  const int rewards = Prefs::GetInt(kTotalRewardedCountKey);
+  const int interstitials = totalInterstitialCount();
+  const int rewards = totalRewardedCount();
   const auto [interstitialsNeeded, rewardsNeeded] = adEventThresholds_[tier];
   Log::Info("[SKAN] Checking Ad events. Int: {}, Rewarded: {}", interstitials, rewards);
   Log::Info("[SKAN] Latest Ad Thresholds. Int: {}, Rew: {}", interstitialsNeeded, rewardsNeeded);

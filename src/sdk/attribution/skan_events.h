@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -23,7 +24,8 @@ class SKANEvents : public Component {
 
  private:
   void UpdateAdThresholds();
-  void CountAdvert(const char* countKey);
+  void OnInterstitialClosed(bool success);
+  void OnRewardedRewarded(const std::string& placement);
   void TrySendingAdSKANEvent();
 
   std::vector<AdImpressionThreshold> adEventThresholds_;

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/io/files.h"
 #include "sdk/common/log_text.h"
 
@@ -34,7 +37,10 @@ std::optional<ConversionValueResponse> ConversionValueResponse::FromJson(std::st
 
   ConversionValueResponse response;
   if (const nlohmann::json& value = (*json)["conversionValue"]; !value.is_null()) {
-    if (!value.is_number_integer() || !std::in_range<int>(value.get<std::int64_t>())) return std::nullopt;
+    // Read as a double, so that the largest integers do not wrap round into the range.
+    if (!value.is_number_integer() || std::abs(value.get<double>()) > std::numeric_limits<int>::max()) {
+      return std::nullopt;
+    }
     response.conversionValue = value;
   }
   if (const nlohmann::json& coarse = (*json)["conversionValueCoarse"]; !coarse.is_null()) {

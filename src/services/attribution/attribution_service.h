@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ struct AttributionSettings {
   std::optional<AppSecret> appSecret;
   std::string externalDeviceId;
   AttributionLogLevel logLevel = AttributionLogLevel::Info;
+  // By token. A service that keeps its records where people can read them shows these instead of the tokens.
+  std::map<std::string, std::string, std::less<>> eventNames;
   // Runs on a worker thread.
   std::function<void(const Attribution&)> attributionChanged;
 };

@@ -18,6 +18,7 @@ Attribution Organic() {
 void LocalAttributionService::Start(AttributionSettings settings) {
   journal_.Append("session", {{"environment", std::string(NameOf(settings.environment))},
                               {"external_device_id", settings.externalDeviceId}});
+  eventNames_ = std::move(settings.eventNames);
   StartRoutine(*this, RunSession(std::move(settings.attributionChanged)));
 }
 
@@ -57,7 +58,8 @@ void LocalAttributionService::AddSessionCallbackParameter(std::string_view name,
 }
 
 void LocalAttributionService::TrackEvent(std::string_view eventToken) {
-  journal_.Append("event", {{"name", std::string(eventToken)}});
+  const auto named = eventNames_.find(eventToken);
+  journal_.Append("event", {{"name", named == eventNames_.end() ? "(unnamed)" : named->second}});
 }
 
 void LocalAttributionService::TrackAdRevenue(const AdRevenue& report) {

@@ -7,7 +7,7 @@
 
 namespace tuppence::services {
 
-// Keeps everything but the app's token and secret in attribution.jsonl in the data folder. Shortly after its
+// Keeps everything but tokens and the app's secret in attribution.jsonl in the data folder. Shortly after its
 // first start it decides that the installation is organic.
 class LocalAttributionService final : public IAttributionService, private Object {
  public:
@@ -26,6 +26,7 @@ class LocalAttributionService final : public IAttributionService, private Object
   void Attribute(std::function<void(const Attribution&)> attributionChanged);
 
   Journal journal_{"attribution.jsonl"};
+  decltype(AttributionSettings::eventNames) eventNames_;
   bool enabled_ = false;
   WorkerPool worker_;
 };

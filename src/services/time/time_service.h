@@ -9,16 +9,16 @@
 namespace tuppence::services {
 
 // Tells the time that the lives are counted in.
-class TimeService {
+class ITimeService {
  public:
-  virtual ~TimeService() = default;
+  virtual ~ITimeService() = default;
 
   // Sets `unixSeconds`, which must belong to the awaiting routine. A failure is logged and leaves it alone.
   virtual Routine Ask(std::optional<std::int64_t>& unixSeconds) = 0;
 };
 
 // Asks a server, whose clock the player cannot set.
-class WebTimeService final : public TimeService {
+class WebTimeService final : public ITimeService {
  public:
   // The scheme and host, such as "https://time.example.com".
   explicit WebTimeService(std::string_view endpoint);
@@ -30,7 +30,7 @@ class WebTimeService final : public TimeService {
 };
 
 // Answers from the device's clock, so that the game needs no server.
-class DeviceTimeService final : public TimeService {
+class DeviceTimeService final : public ITimeService {
  public:
   Routine Ask(std::optional<std::int64_t>& unixSeconds) override;
 };

@@ -27,7 +27,7 @@ std::int64_t ServerClock::now() {
 Routine ServerClock::Poll() {
   for (;;) {
     std::optional<std::int64_t> answer;
-    co_await services::Service<services::TimeService>().Ask(answer);
+    co_await services::Service<services::ITimeService>().Ask(answer);
     if (answer) {
       Global<LastAnswer>() = {*answer, Time::realTime()};
       if (onAnswer_) std::exchange(onAnswer_, nullptr)(*answer);
