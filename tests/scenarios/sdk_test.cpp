@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/current_game.h"
@@ -31,7 +32,7 @@ class SdkScenario : public ScenarioTest {
     const auto copy = folder.path() / "assets";
     std::filesystem::create_directory(copy);
     std::filesystem::copy(assetDir / "config", copy / "config", std::filesystem::copy_options::recursive);
-    for (const std::filesystem::path entry : std::filesystem::directory_iterator(assetDir)) {
+    for (const std::filesystem::path& entry : std::filesystem::directory_iterator(assetDir)) {
       if (entry.filename() != "config") std::filesystem::create_symlink(entry, copy / entry.filename());
     }
     std::ofstream(copy / "config" / name) << text;

@@ -17,11 +17,6 @@
 #include "sdk/core/mosk_core.h"
 
 namespace tuppence {
-namespace {
-
-constexpr int kRemoteConfigFrames = 30;
-
-}  // namespace
 
 Driver::Driver(Options options, std::uint32_t seed) : options(std::move(options)), seed_(seed) { PowerOn(); }
 
@@ -69,12 +64,8 @@ void Driver::StartEditor() {
 
 void Driver::PlayLevel(LevelData level) {
   if (!launched_) Launch(options);
-  // The first game scene reads remote values for the whole run, and the loader would have waited for them.
-  for (int i = 0; i < kRemoteConfigFrames && !mosk::MoskCore::remoteConfigManager().IsInitalized(); ++i) {
-    RunFrames(1);
-  }
   Global<LevelOverride>().level = std::move(level);
-  // The scene waits for the remote configuration, as it does behind the loader.
+  // The first game scene reads remote values for the whole run, so it waits for them as behind the loader.
   const auto loading = Scenes::Load(kGameScene);
   loading->allowActivation = false;
   WaitUntil([] { return mosk::MoskCore::remoteConfigManager().IsInitalized(); }, "the remote configuration");
