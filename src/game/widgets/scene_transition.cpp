@@ -23,16 +23,33 @@ bool SceneTransition::isChangeAhead() { return running_ && (running_->covering_ 
 void SceneTransition::Begin(std::string scene, float delay) {
   if (!running_) {
     running_ = Instantiate<SceneTransition>(Resources::Load("SceneTransition"));
-    KeepAcrossScenes(running_->object());
     running_->image->color = kClear;
   }
-  running_->routine_.Stop();
-  running_->routine_ = running_->StartRoutine(running_->Run(std::move(scene), delay));
+  running_->LoadScene(std::move(scene), delay);
+}
+
+void SceneTransition::LoadScene(std::string scene, float delay) {
+  running_ = this;
+  KeepAcrossScenes(object());
+  SwitchTo(Run(std::move(scene), delay));
+}
+
+void SceneTransition::FadeOut() { SwitchTo(Reveal()); }
+
+void SceneTransition::FadeIn() {
+  image->color = kWhite.WithAlpha(0);
+  SwitchTo(FadeTo(1));
+}
+
+void SceneTransition::SwitchTo(Routine routine) {
+  routine_.Stop();
+  Tweens::Kill(*image);
+  covering_ = false;
+  routine_ = StartRoutine(std::move(routine));
 }
 
 Routine SceneTransition::Run(std::string scene, float delay) {
   covering_ = true;
-  Tweens::Kill(*image);
   co_await WaitForSecondsRealtime(delay);
   co_await FadeTo(1);
   covering_ = false;
@@ -41,14 +58,17 @@ Routine SceneTransition::Run(std::string scene, float delay) {
   while (!loading->isDone) co_await NextFrame();
   Time::SetScale(1);
   co_await NextFrame();
+  co_await Reveal();
+}
 
+Routine SceneTransition::Reveal() {
   co_await FadeTo(0);
-  running_ = nullptr;
+  if (running_.get() == this) running_ = nullptr;
   Destroy(object());
 }
 
 Routine SceneTransition::FadeTo(float alpha) {
-  return WaitFor(Tweens::Fade(*image, alpha, tweenDuration).SetUnscaled());
+  co_await WaitFor(Tweens::Fade(*image, alpha, tweenDuration).SetUnscaled());
 }
 
 }  // namespace tuppence

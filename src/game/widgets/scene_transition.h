@@ -17,6 +17,13 @@ class SceneTransition final : public Component {
 
   static bool isRunning() { return static_cast<bool>(running_); }
 
+  // Each of these takes the place of whatever this transition was doing.
+  void LoadScene(std::string scene, float delay);
+  // Clears the screen, and ends the transition.
+  void FadeOut();
+  // Covers the screen in white, and stays.
+  void FadeIn();
+
   Handle<Image> image;
   float tweenDuration = 0.5f;
 
@@ -24,6 +31,8 @@ class SceneTransition final : public Component {
   static bool isChangeAhead();
   static void Begin(std::string scene, float delay);
   Routine Run(std::string scene, float delay);
+  Routine Reveal();
+  void SwitchTo(Routine routine);
   Routine FadeTo(float alpha);
 
   static inline Handle<SceneTransition> running_;

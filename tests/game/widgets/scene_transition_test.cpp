@@ -55,5 +55,25 @@ TEST_F(SceneTransitionTest, ARequestFromTheNewSceneIsNotLost) {
   EXPECT_FALSE(SceneTransition::isRunning());
 }
 
+TEST_F(SceneTransitionTest, OneMadeByHandFadesInStaysLoadsAndFadesOut) {
+  const auto make = [] {
+    return Handle<SceneTransition>(Instantiate<SceneTransition>(Resources::Load("SceneTransition")));
+  };
+  Handle<SceneTransition> transition = make();
+  transition->FadeIn();
+  EXPECT_EQ(image->color, kWhite.WithAlpha(0));
+  RunFor(2);
+  EXPECT_EQ(image->color, kWhite);
+  transition->FadeOut();
+  RunFor(0.6);
+  EXPECT_FALSE(transition);
+
+  transition = make();
+  transition->LoadScene("Editor", 0);
+  RunFor(1.3);
+  EXPECT_THAT(coverAtLoads, testing::ElementsAre(1));
+  EXPECT_FALSE(transition);
+}
+
 }  // namespace
 }  // namespace tuppence
