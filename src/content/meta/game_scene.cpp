@@ -1,10 +1,12 @@
 #include "content/board/table.h"
 #include "content/meta/meta_content.h"
 #include "content/shop/shop_content.h"
+#include "content/tutorial/tutorial_content.h"
 #include "engine/core/global.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_order.h"
 #include "game/levels/level_manager.h"
+#include "game/meta/hud/main_hud.h"
 #include "game/meta/level/level.h"
 #include "game/meta/level/server_clock.h"
 
@@ -47,6 +49,7 @@ void BuildGameScene() {
   flights.Add<Canvas>(CanvasOrder::kEffects);
   level.flights = flights.Add<RewardFlights>();
   AddHud(level);
+  AddTutorial(level.mainHUD->object());
 }
 
 }  // namespace tuppence

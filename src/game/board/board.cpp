@@ -46,6 +46,7 @@ void Board::Init(const LevelData& level, BoardHost& host) {
 
   if (CheckIfLivesLeft() && isHardLevel) host_->AnnounceHardLevel();
   Run(OpenToTaps(this));
+  StartRoutine(FTUEText());
 }
 
 // Only a list: the coins' pictures stand in the box.

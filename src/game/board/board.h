@@ -72,6 +72,9 @@ class Board : public SingletonComponent<Board, Tabletop> {
   // Ends the picker's pulse.
   void ResetCoins();
 
+  // The hint that this level shows once (tutorial/board_hints.cpp)
+  Routine FTUEText();
+
   // Wired by the scene.
   Handle<BufferBoard> bufferBoard;
   Handle<SceneObject> objectiveBoardBGRect;  // the boxes' parent; a box at local x 0 is centred on screen

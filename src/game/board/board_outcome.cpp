@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "game/board/board.h"
 #include "game/board/landing.h"
+#include "game/board/tutorial/ftue.h"
 #include "game/foundation/level_context.h"
 #include "game/widgets/pause.h"
 
@@ -66,6 +67,7 @@ Routine Board::WinAfterLastBox() {
 // A win holds over a loss, such as that of the move which also filled the last box.
 void Board::NextLevel() {
   EndPlay(Outcome::Won);
+  if (FTUE::Instance) FTUE::Instance->HideInfo();
   Run(OpenResultPopupDelayed());
 }
 

@@ -52,9 +52,9 @@ struct GameConfig {
   Template moskCoinPrefab;
   Template heartPrefab;
 
-  float coinWidth = 0.2f;  // from one coin of a pile to the next
-  Color blueColor = Rgb(0x1C2050);
-  int lifeCost = 300;  // coins for a full refill
+  float coinWidth = 0.2f;           // from one coin of a pile to the next
+  Color blueColor = Rgb(0xF0F6FF);  // of the hints
+  int lifeCost = 300;               // coins for a full refill
   float glassPanelAlphaBooster = 0.15f;
 };
 
