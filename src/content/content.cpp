@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/board/board_content.h"
+#include "content/debug/developer_tools.h"
 #include "content/editor/editor_content.h"
 #include "content/meta/meta_content.h"
 #include "content/sdk/sdk_content.h"
@@ -35,10 +36,14 @@ void RegisterContent(const ContentOptions& options) {
   RegisterMetaContent();
   RegisterShopContent();
   RegisterStartScreens();
+  if (options.debug) RegisterDeveloperTemplates();
 
   // Scenes are also loaded by number, so their order matters.
   Scenes::Register(kLoaderScene, BuildLoaderScene);
-  Scenes::Register(kGameScene, BuildGameScene);
+  Scenes::Register(kGameScene, [debug = options.debug] {
+    BuildGameScene();
+    if (debug) AddDeveloperTools();
+  });
   RegisterEditor();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/global.h"
 #include "engine/core/screen.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/overlay.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/host/gl/offscreen_surface.h"
 #include "engine/ui/canvas.h"
@@ -120,21 +119,12 @@ TEST_F(GlRendererTest, ServesANewEngineAndClipsItsWorldToTheColumn) {
   EXPECT_THAT(Seen(2.6f, 0), testing::MatchesRegex("#0000[89AB].")) << "the background, darkened";
 }
 
-TEST_F(GlRendererTest, SkipsAnUnchangedFrameUnlessAnOverlayIsOrWasOnIt) {
+TEST_F(GlRendererTest, SkipsAnUnchangedFrameUnlessToldOtherwise) {
   surface.Capture();
   GlRenderer renderer;
   EXPECT_TRUE(renderer.Render());
   EXPECT_FALSE(renderer.Render());
   EXPECT_TRUE(renderer.Render(Redraw::Always));
-
-  int overlays = 0;
-  Global<Overlay>().draw = [&] { ++overlays; };
-  EXPECT_TRUE(renderer.Render());
-  EXPECT_TRUE(renderer.Render());
-  Global<Overlay>().draw = nullptr;
-  EXPECT_TRUE(renderer.Render());
-  EXPECT_FALSE(renderer.Render());
-  EXPECT_EQ(overlays, 2);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct Frame {
   bool wentDown = false;
   bool wentUp = false;
   bool claimed = false;
+  bool keysClaimed = false;
   float wheel = 0;
   std::vector<std::string> keys;
   std::string text;
@@ -23,6 +24,7 @@ struct State {
   std::deque<DeviceEvent> queue;
   Vec2 position{0};
   bool held = false;
+  bool keysClaimed = false;  // for the next frame
   Frame frame;
 
   void operator()(const PointerMoved& event) { position = event.position; }
@@ -51,6 +53,7 @@ void Push(DeviceEvent event) { Global<State>().queue.push_back(std::move(event))
 void BeginFrame() {
   State& state = Global<State>();
   state.frame = {};
+  state.frame.keysClaimed = std::exchange(state.keysClaimed, false);
   while (!state.queue.empty() && !state.frame.wentDown && !state.frame.wentUp) {
     std::visit(state, state.queue.front());
     state.queue.pop_front();
@@ -66,7 +69,10 @@ float wheel() { return ThisFrame().wheel; }
 void ClaimPress() { Global<State>().frame.claimed = true; }
 bool worldPressed() { return ThisFrame().wentDown && !ThisFrame().claimed; }
 
-bool KeyWentDown(std::string_view name) { return std::ranges::count(ThisFrame().keys, name) > 0; }
+void ClaimKeys() { Global<State>().keysClaimed = true; }
+bool KeyWentDown(std::string_view name) {
+  return !ThisFrame().keysClaimed && std::ranges::count(ThisFrame().keys, name) > 0;
+}
 std::span<const std::string> pressedKeys() { return ThisFrame().keys; }
 std::string_view typedText() { return ThisFrame().text; }
 

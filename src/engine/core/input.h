@@ -48,6 +48,8 @@ void ClaimPress();
 // A press went down in this frame and the interface did not claim it.
 bool worldPressed();
 
+// While something is being typed, keys are no shortcuts: KeyWentDown sees none in the next frame.
+void ClaimKeys();
 bool KeyWentDown(std::string_view name);
 std::span<const std::string> pressedKeys();
 std::string_view typedText();

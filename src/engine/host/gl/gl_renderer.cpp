@@ -2,8 +2,6 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/core/global.h"
-#include "engine/graphics/overlay.h"
 #include "engine/host/gl/mesh_painter.h"
 #include "engine/host/gl/quad_painter.h"
 #include "engine/render/frame_describer.h"
@@ -30,7 +28,6 @@ struct GlRenderer::State {
   GpuTextures textures;
   MeshPainter meshes{textures};
   QuadPainter quads{textures};
-  bool overlaid = false;  // the last picture
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
@@ -38,13 +35,10 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::Render(Redraw redraw) {
-  const auto overlay = Global<Overlay>().draw;  // a copy, since it may take itself away
   const bool changed = state_->describer.Describe();
-  const bool wasOverlaid = std::exchange(state_->overlaid, overlay != nullptr);
-  if (redraw == Redraw::IfChanged && !changed && !overlay && !wasOverlaid) return false;
+  if (redraw == Redraw::IfChanged && !changed) return false;
 
   state_->Draw(state_->describer.list());
-  if (overlay) overlay();
   return true;
 }
 
