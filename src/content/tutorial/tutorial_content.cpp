@@ -48,7 +48,7 @@ void AddHintBox(FTUE& ftue, SceneObject& stage) {
   ftue.textRect = hint.Pin(Anchor::kBottom, ftue.defaultTextPos.x, ftue.defaultTextPos.y);
   // Short of the bottom edge, into which the tallest pile reaches while the next box is explained.
   const auto box = AddImage(hint, "Box", "ui/hint_box").Inset(14, 0, 14, 30);
-  ftue.infoText = AddText(box, "Text", "", TextLook::kLabel.Sized(54).Wrapped()).Inset(26, 20, 26, 34);
+  ftue.infoText = AddText(box, "Text", "", TextLook::kLabel.Sized(50).Wrapped()).Inset(26, 20, 26, 34);
 }
 
 void AddHand(FTUE& ftue, SceneObject& stage) {
