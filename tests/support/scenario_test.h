@@ -14,6 +14,8 @@ namespace tuppence {
 // preferences and set game.options first, then call game.Start() or game.PlayLevel().
 class ScenarioTest : public testing::Test {
  protected:
+  using Names = std::vector<std::string>;
+
   void TearDown() override {
     game.Quit();
     // The log also has the errors of a run's last moments, which no count outlives.
@@ -35,6 +37,10 @@ class ScenarioTest : public testing::Test {
       game.Settle();
     }
   }
+
+  Names popups() const { return game.State()["popups"]; }
+  Names controls() const { return game.State()["controls"]; }
+  bool CanPress(std::string_view name) const { return std::ranges::count(controls(), name) > 0; }
 
   std::filesystem::path dataDir() const { return folder.path() / "data"; }
   std::filesystem::path levelsDir() const { return folder.path() / "levels"; }

@@ -3,6 +3,7 @@
 
 #include "game/board/obstacles/tunnel.h"
 #include "game/levels/glass_shapes.h"
+#include "game/levels/level_files.h"
 #include "game/levels/level_reader.h"
 #include "game/levels/level_writer.h"
 #include "scenarios/board/board_test.h"
@@ -12,12 +13,13 @@ namespace {
 
 constexpr int kColorsInPlay = 3;
 constexpr int kGamesPerSeed = 6;
+constexpr int kShippedGamesPerSeed = 2;
 constexpr int kActionsPerGame = 200;
+constexpr int kActionsToWin = 2'000;
 
 using Tally = std::array<int, kCoinColorCount>;
 
-// Taps faster than the board settles, on levels that no designer would make: obstacles begin and end in the
-// middle of runs, and links join any coins at all.
+// Taps faster than the board settles, uses boosters, and pays to keep playing.
 class RandomPlayTest : public BoardTest, public testing::WithParamInterface<int> {
  protected:
   int Below(int end) { return std::uniform_int_distribution(0, end - 1)(random_); }
@@ -39,6 +41,7 @@ class RandomPlayTest : public BoardTest, public testing::WithParamInterface<int>
     return pile;
   }
 
+  // One that no designer would make: obstacles begin and end in the middle of runs, and links join any coins.
   LevelData AnyLevel() {
     LevelData level;
     for (int i = 0; i < 6; ++i) level.objectives.push_back(AnyColor());
@@ -59,11 +62,10 @@ class RandomPlayTest : public BoardTest, public testing::WithParamInterface<int>
   }
 
   void Act() {
-    const nlohmann::json controls = game.State()["controls"];
     const char* control = board().outcome() == Board::Outcome::Lost ? "KeepPlaying"
                           : Below(12) == 0 ? std::array{"ExtraBuffer", "DoubleHolder", "CoinPicker"}[Below(3)]
                                            : nullptr;
-    if (control && std::ranges::count(controls, nlohmann::json(control)) > 0) {
+    if (control && CanPress(control)) {
       game.Click(control);
     } else if (const Coins coins = board().CoinsOnBoard(); !coins.empty() && !control) {
       PressCoin(*coins[Below(static_cast<int>(coins.size()))]);
@@ -85,6 +87,17 @@ class RandomPlayTest : public BoardTest, public testing::WithParamInterface<int>
     return tally;
   }
 
+  void PlayHastily(const LevelData& level, int actions) {
+    Play(level);
+    const Tally dealt = Count(level);
+    for (int i = 0; i < actions && board().outcome() != Board::Outcome::Won; ++i) Act();
+    game.Settle();
+    ASSERT_EQ(Count(level), dealt);
+    ASSERT_FALSE(board().objectiveCell->isFull() || board().objectiveCellExtra->isFull())
+        << "a full box stayed open";
+    ASSERT_EQ(game.errorCount(), 0);
+  }
+
  private:
   std::mt19937 random_{static_cast<unsigned>(GetParam())};
 };
@@ -93,14 +106,17 @@ TEST_P(RandomPlayTest, NoCoinIsMadeOrLost) {
   for (int games = 0; games < kGamesPerSeed; ++games) {
     const LevelData level = AnyLevel();
     SCOPED_TRACE(WriteLevel(level));
-    Play(level);
-    const Tally dealt = Count(level);
-    for (int i = 0; i < kActionsPerGame && board().outcome() != Board::Outcome::Won; ++i) Act();
-    game.Settle();
-    ASSERT_EQ(Count(level), dealt);
-    ASSERT_FALSE(board().objectiveCell->isFull() || board().objectiveCellExtra->isFull())
-        << "a full box stayed open";
-    ASSERT_EQ(game.errorCount(), 0);
+    ASSERT_NO_FATAL_FAILURE(PlayHastily(level, kActionsPerGame));
+  }
+}
+
+TEST_P(RandomPlayTest, AShippedLevelIsWonInTheEnd) {
+  const LevelFiles shipped;
+  for (int games = 0; games < kShippedGamesPerSeed; ++games) {
+    const int id = 1 + Below(LevelFiles::kLastNumber);
+    SCOPED_TRACE(id);
+    ASSERT_NO_FATAL_FAILURE(PlayHastily(shipped.Load(id).value(), kActionsToWin));
+    EXPECT_EQ(Position(), "won");
   }
 }
 

@@ -11,8 +11,6 @@ namespace tuppence {
 // A player past the tutorial, on a level number that unlocks and announces nothing.
 class MetaScenario : public ScenarioTest {
  protected:
-  using Names = std::vector<std::string>;
-
   static constexpr int kLevel = 20;
   static constexpr int kMoney = 1000;
   static constexpr int kWinningCell = 15;
@@ -59,8 +57,6 @@ class MetaScenario : public ScenarioTest {
     game.Wait(0.1);
   }
 
-  Names popups() const { return game.State()["popups"]; }
-  Names controls() const { return game.State()["controls"]; }
   nlohmann::json board() const { return game.State()["board"]; }
   std::vector<nlohmann::json> Events(std::string_view name) const {
     return EventParameters(game.options.dataDir / "analytics.jsonl", name);

@@ -17,7 +17,6 @@ class ShopScenario : public MetaScenario {
     }
   }
 
-  bool CanPress(std::string_view name) const { return std::ranges::count(controls(), name) > 0; }
 
   // From the top of the open shop, with the wheel.
   void ScrollTo(std::string_view offer) {
