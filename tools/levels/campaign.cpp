@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/board/tutorial/tutorial_progress.h"
 #include "game/levels/level_reader.h"
 #include "game/levels/level_writer.h"
 
@@ -46,8 +47,9 @@ void SaveLines(const std::map<int, Line>& lines) {
 }
 
 Line ForcedTaps(int id) {
-  if (id == 1) return {8, 6, 9, 8, 6, 9};
-  if (id == 11) return {3, 4, 7};
+  using namespace TutorialProgress;
+  if (id == 1) return {kFirstLevelTaps.begin(), kFirstLevelTaps.end()};
+  if (id == kNextBoxLevelId) return {kNextBoxLevelTaps.begin(), kNextBoxLevelTaps.end()};
   return {};
 }
 

@@ -7,11 +7,12 @@ namespace {
 
 // Runs this close in the order belong to nearby boxes, so swapping them changes a level gently.
 constexpr int kSwapReach = 10;
+// The first colours are the easiest to tell apart; the rest come in only as more are needed.
+constexpr int kPlainColors = 7;
 
 std::vector<CoinColor> DrawObjectives(int boxes, int colors, Dice& dice) {
-  // The first seven colours are the easiest to tell apart; the rest come in only as more are needed.
   std::vector<CoinColor> palette;
-  for (int color = 0; color < std::clamp(colors + 1, 7, kCoinColorCount); ++color) {
+  for (int color = 0; color < std::clamp(colors + 1, kPlainColors, kCoinColorCount); ++color) {
     palette.push_back(static_cast<CoinColor>(color));
   }
   dice.Shuffle(palette);

@@ -9,13 +9,13 @@
 
 #include "game/levels/board_geometry.h"
 #include "game/levels/glass_shapes.h"
+#include "levels/skyline.h"
 
 namespace tuppence::level_tools {
 namespace {
 
 constexpr int kTallestPile = 20;
-constexpr int kTallestPileInFront = 15;
-constexpr int kCellsToPileBehind = 5;
+constexpr int kTallestPileInFront = 15;  // of another pile, or of the holders
 
 // Rope ends, keys and chain ends: the coins that some other coin waits for.
 std::vector<CoinRef> AwaitedCoins(const LevelData& level) {
@@ -75,7 +75,7 @@ class Inspection {
   }
 
   void InspectPile(int cell) {
-    const bool hidesAnother = cell >= kCellsToPileBehind && HeightOf(cell - kCellsToPileBehind) > 0;
+    const bool hidesAnother = RowOf(cell) == 0 || (cell >= kToPileInFront && HeightOf(cell - kToPileInFront) > 0);
     Forbid(HeightOf(cell) > (hidesAnother ? kTallestPileInFront : kTallestPile), cell,
            "the pile is too tall");
     // Revealing one would reveal the other too.

@@ -7,10 +7,13 @@
 
 #include "game/levels/board_geometry.h"
 #include "game/levels/glass_shapes.h"
-#include "levels/runs.h"
+#include "levels/skyline.h"
 
 namespace tuppence::level_tools {
 namespace {
+
+// On average; under more, a pane is lost from sight.
+constexpr std::size_t kMostCoinsPerCell = 7;
 
 bool KeepsItsShape(const PanelData& panel) {
   return GlassFits(panel.cell, panel.shape) && !GlassWraps(panel.cell, panel.shape);
@@ -26,8 +29,8 @@ std::set<std::pair<int, int>> Footprint(const PanelData& panel) {
   return points;
 }
 
+// Whatever their heights: of two panes above each other, nobody can tell which holds what.
 bool Collide(const PanelData& a, const PanelData& b) {
-  if (a.height != b.height) return false;
   const auto footprint = Footprint(a);
   return std::ranges::any_of(Footprint(b), [&](const auto& point) { return footprint.contains(point); });
 }
@@ -35,12 +38,17 @@ bool Collide(const PanelData& a, const PanelData& b) {
 bool CanLie(const LevelData& level, const PanelData& panel) {
   if (!KeepsItsShape(panel)) return false;
   const std::vector<int> cells = CoveredCells(panel.cell, panel.shape);
+  // A pane within one column is no wider than the piles that stand on it, and they hide it.
+  if (std::ranges::all_of(cells, [&](int cell) { return ColumnOf(cell) == ColumnOf(panel.cell); })) return false;
   std::size_t loaded = 0;
+  std::size_t coinsOnTop = 0;
   for (const int cell : cells) {
     const PileData& pile = level.piles[cell];
     if (std::ssize(pile.coins) < panel.height || !pile.tunnel.empty()) return false;
     if (std::ssize(pile.coins) > panel.height) ++loaded;
+    coinsOnTop += pile.coins.size() - panel.height;
   }
+  if (coinsOnTop > cells.size() * kMostCoinsPerCell) return false;
   // Coins on a third of it keep a panel standing for long enough to matter.
   return loaded * 3 >= cells.size() && std::ranges::none_of(level.glassPanels, [&](const PanelData& other) {
            return Collide(panel, other);
@@ -62,8 +70,6 @@ std::optional<PanelData> MirrorImage(PanelData panel) {
 
 }  // namespace
 
-int MirrorOf(int cell) { return cell + (kColumnCount - 1) / 2 - ColumnOf(cell); }
-
 int AddGlass(LevelData& level, bool mayPair, Dice& dice) {
   // The shape is drawn first, so that large ones, which fit in few places, get their turn.
   const int shape = dice.Below(kGlassShapeCount);
@@ -79,12 +85,10 @@ int AddGlass(LevelData& level, bool mayPair, Dice& dice) {
   if (places.empty()) return 0;
   const PanelData panel = dice.Pick(places);
   const std::optional<PanelData> image = MirrorImage(panel);
-  // A lone small panel off to one side looks like an accident.
-  constexpr std::size_t kLargePanel = 5;
-  const bool standsAlone = CoveredCells(panel.cell, shape).size() >= kLargePanel ||
-                           (image && Footprint(*image) == Footprint(panel));
+  // A panel off to one side looks like an accident, unless it has a twin.
+  const bool isCentred = image && Footprint(*image) == Footprint(panel);
   const bool pairs = mayPair && image && CanLie(level, *image) && !Collide(panel, *image);
-  if (!pairs && !standsAlone) return 0;
+  if (!pairs && !isCentred) return 0;
   level.glassPanels.push_back(panel);
   if (pairs) level.glassPanels.push_back(*image);
   return pairs ? 2 : 1;

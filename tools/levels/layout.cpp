@@ -14,16 +14,6 @@ constexpr int kTriesPerObstacle = 400;
 constexpr int kShortestQueue = 2, kLongestQueue = 5;
 constexpr int kShortestFuse = 4, kLongestFuse = 7;
 constexpr int kShortRun = 2;
-constexpr int kToLowerRight = 3, kToPileInFront = 5;  // in cell numbers
-
-// Five coins of a pile; layer 0 is the bottom.
-struct Slot {
-  int cell = 0;
-  int layer = 0;
-
-  auto operator<=>(const Slot&) const = default;
-  CoinRef top() const { return {cell, (layer + 1) * kRunLength - 1}; }
-};
 
 // The slots that one obstacle takes. A proposal with none has failed.
 using Motif = std::vector<Slot>;
@@ -35,12 +25,12 @@ Motif Mirrored(Motif motif) {
 
 class Builder {
  public:
-  Builder(const Recipe& recipe, Dice& dice) : recipe_(recipe), dice_(dice) {
+  Builder(const Recipe& recipe, Dice& dice) : recipe_(recipe), skyline_(recipe.skyline), dice_(dice) {
     level_.hard = recipe.hard != 0;
     level_.piles.resize(kCellCount);
     for (int cell = 0; cell < kCellCount; ++cell) {
-      level_.piles[cell].coins.resize(recipe.layers[cell] * kRunLength);
-      for (int layer = 0; layer < recipe.layers[cell]; ++layer) free_.insert({cell, layer});
+      level_.piles[cell].coins.resize(skyline_.layers[cell] * kRunLength);
+      for (int layer = 0; layer < skyline_.layers[cell]; ++layer) free_.insert({cell, layer});
     }
   }
 
@@ -57,13 +47,19 @@ class Builder {
   }
 
  private:
-  int DepthOf(Slot slot) const { return recipe_.layers[slot.cell] - 1 - slot.layer; }
-  bool IsLow(int cell) const { return cell >= kCellCount || recipe_.layers[cell] <= 2; }
   bool IsUnderGlass(Slot slot) const { return slot.top().position < GlassHeight(level_, slot.cell); }
   CoinData& TopCoin(Slot slot) { return level_.piles[slot.cell].coins[slot.top().position]; }
 
   bool PileHas(int cell, CoinType type) const {
     return std::ranges::count(level_.piles[cell].coins, type, &CoinData::type) > 0;
+  }
+
+  // A pile carries at most one rope, chain, key, padlock, hammer or fuse. More would cover each other.
+  bool AreUnadorned(const Motif& motif) const {
+    return std::ranges::none_of(motif, [this](Slot slot) { return adorned_.contains(slot.cell); });
+  }
+  void Adorn(const Motif& motif) {
+    for (const Slot slot : motif) adorned_.insert(slot.cell);
   }
 
   void SetType(Slot slot, CoinType type) {
@@ -85,7 +81,8 @@ class Builder {
       const Motif motif = grow(AnySlot());
       const Motif image = Mirrored(motif);
       const bool isCentred = std::ranges::is_permutation(motif, image);
-      const bool pairs = count > 1 && fits(image) && std::ranges::find_first_of(motif, image) == motif.end();
+      const bool pairs = count > 1 && fits(image) &&
+                         std::ranges::find_first_of(motif, image, {}, &Slot::cell, &Slot::cell) == motif.end();
       const bool keepsSymmetry = pairs || (isCentred && (count % 2 == 1 || motif.size() > 1));
       if (!fits(motif) || (!keepsSymmetry && tries < kTriesPerObstacle / 2)) continue;
       for (const Motif& placed : pairs ? std::vector{motif, image} : std::vector<Motif>{motif}) {
@@ -103,13 +100,8 @@ class Builder {
         [&](const Motif& motif) { add(motif[0]); });
   }
 
-  // Links stay between neighbours, near the top and clear of glass, where they can be followed by eye.
-  bool IsPlainToSee(Slot a, Slot b) const {
-    if (DepthOf(a) > 1 || DepthOf(b) > 1 || IsUnderGlass(a) || IsUnderGlass(b)) return false;
-    if (RowOf(a.cell) != RowOf(b.cell)) return true;
-    const int inFront = std::min(a.cell, b.cell) + kToLowerRight;
-    return inFront >= kCellCount || recipe_.layers[inFront] <= std::min(a.layer, b.layer) + 1;
-  }
+  // Links stay clear of glass, where they can be followed by eye.
+  bool IsPlainToSee(Slot a, Slot b) const { return skyline_.ShowsLink(a, b) && !IsUnderGlass(a) && !IsUnderGlass(b); }
 
   std::vector<Slot> Neighbours(Slot slot) {
     std::vector<Slot> slots;
@@ -122,12 +114,11 @@ class Builder {
     return slots;
   }
 
-  // A tunnel lies at table height, where a tall pile in front would hide it.
   bool AddTunnels() {
     const int queue = dice_.Between(kShortestQueue, kLongestQueue);
     const bool placed = PlaceSingles(
         recipe_.tunnel,
-        [&](Slot slot) { return slot.layer == 0 && IsLow(slot.cell) && IsLow(slot.cell + kToPileInFront); },
+        [&](Slot slot) { return slot.layer == 0 && skyline_.ShowsTunnel(slot.cell); },
         [&](Slot slot) {
           level_.piles[slot.cell].tunnel.resize(queue * kRunLength);
           std::erase_if(free_, [slot](Slot other) { return other.cell == slot.cell; });
@@ -154,19 +145,18 @@ class Builder {
       return motif;
     };
     const auto suits = [&](const Motif& motif) {
-      return motif[0].layer > 0 && std::ranges::all_of(motif, [&](Slot end) {
+      return motif[0].layer > 0 && AreUnadorned(motif) && std::ranges::all_of(motif, [&](Slot end) {
                return end == motif[0] || IsPlainToSee(motif[0], end);
              });
     };
     return Place(recipe_.chain, grow, suits, [&](const Motif& motif) {
       std::ranges::transform(motif, std::back_inserter(level_.chains.emplace_back()), &Slot::top);
+      Adorn(motif);
     });
   }
 
-  // Each pile has at most one rope, or they would be hard to tell apart. A slanting one is visible only on
-  // top.
+  // A slanting rope is visible only on top.
   bool AddRopes() {
-    std::set<int> roped;
     return Place(
         recipe_.rope,
         [&](Slot slot) {
@@ -174,12 +164,11 @@ class Builder {
         },
         [&](const Motif& ends) {
           const bool isLevel = RowOf(ends[0].cell) == RowOf(ends[1].cell);
-          return (isLevel || DepthOf(ends[0]) + DepthOf(ends[1]) == 0) && IsPlainToSee(ends[0], ends[1]) &&
-                 !roped.contains(ends[0].cell) && !roped.contains(ends[1].cell);
+          return (isLevel || skyline_.DepthOf(ends[0]) + skyline_.DepthOf(ends[1]) == 0) && IsPlainToSee(ends[0], ends[1]) && AreUnadorned(ends);
         },
         [&](const Motif& ends) {
           level_.connections.push_back({ends[0].top(), ends[1].top()});
-          roped.insert({ends[0].cell, ends[1].cell});
+          Adorn(ends);
         });
   }
 
@@ -191,32 +180,36 @@ class Builder {
           return Motif{key, AnySlot()};
         },
         [&](const Motif& pair) {
-          return pair[0].cell != pair[1].cell && DepthOf(pair[0]) > 0 && DepthOf(pair[1]) == 0 &&
-                 pair[1].layer > 0;
+          const Slot key = pair[0], padlock = pair[1];
+          const int apart = std::abs(key.cell - padlock.cell);
+          return apart != 0 && apart != kToPileInFront && skyline_.DepthOf(key) > 0 && skyline_.Shows(key) &&
+                 skyline_.DepthOf(padlock) == 0 && padlock.layer > 0 && AreUnadorned(pair);
         },
         [&](const Motif& pair) {
           level_.keyLocks.push_back({pair[0].top(), pair[1].top()});
+          Adorn(pair);
         });
   }
 
   bool AddHammers() {
     return PlaceSingles(
-        recipe_.hammer, [&](Slot slot) { return DepthOf(slot) == 1 && !IsUnderGlass(slot); },
-        [&](Slot slot) { TopCoin(slot).hasHammer = true; });
+        recipe_.hammer, [&](Slot slot) { return skyline_.DepthOf(slot) == 1 && skyline_.Shows(slot) && !IsUnderGlass(slot) && AreUnadorned({slot}); },
+        [&](Slot slot) { TopCoin(slot).hasHammer = true; Adorn({slot}); });
   }
 
   bool AddTnt() {
     level_.tnt.resize(recipe_.tnt);
     for (int& fuse : level_.tnt) fuse = dice_.Between(kShortestFuse, kLongestFuse);
     return PlaceSingles(
-        recipe_.tnt, [&](Slot slot) { return !PileHas(slot.cell, CoinType::Tnt) && !IsUnderGlass(slot); },
-        [&](Slot slot) { SetType(slot, CoinType::Tnt); });
+        recipe_.tnt, [&](Slot slot) { return skyline_.HasRoomBelow(slot) && !IsUnderGlass(slot) && AreUnadorned({slot}); },
+        [&](Slot slot) { SetType(slot, CoinType::Tnt); Adorn({slot}); });
   }
 
-  // Ice or a shutter at the very bottom would mostly decide the last move of a level, by luck.
+  // Ice or a shutter at the very bottom would mostly decide the last move of a level, by luck. Under glass, ice
+  // is hard to make out.
   bool AddIce() {
     return PlaceSingles(
-        recipe_.ice, [&](Slot slot) { return slot.layer > 0 && !PileHas(slot.cell, CoinType::Ice); },
+        recipe_.ice, [&](Slot slot) { return slot.layer > 0 && !PileHas(slot.cell, CoinType::Ice) && !IsUnderGlass(slot); },
         [&](Slot slot) { SetType(slot, CoinType::Ice); });
   }
 
@@ -232,7 +225,7 @@ class Builder {
 
   bool AddHidden() {
     return PlaceSingles(
-        recipe_.hidden, [&](Slot slot) { return DepthOf(slot) > 0 && !IsUnderGlass(slot); },
+        recipe_.hidden, [&](Slot slot) { return skyline_.DepthOf(slot) > 0 && !IsUnderGlass(slot); },
         [&](Slot slot) { SetType(slot, CoinType::Hidden); });
   }
 
@@ -244,7 +237,7 @@ class Builder {
   std::vector<Run> ListRuns() const {
     std::vector<Run> runs;
     for (int cell = 0; cell < kCellCount; ++cell) {
-      for (int layer = 0; layer < recipe_.layers[cell]; ++layer) {
+      for (int layer = 0; layer < skyline_.layers[cell]; ++layer) {
         const int lower = split_.contains({cell, layer}) ? kRunLength - kShortRun : kRunLength;
         runs.push_back({cell, layer * kRunLength, lower});
         if (lower < kRunLength) runs.push_back({cell, runs.back().end(), kShortRun});
@@ -257,10 +250,12 @@ class Builder {
   }
 
   const Recipe& recipe_;
+  const Skyline& skyline_;
   Dice& dice_;
   LevelData level_;
   std::set<Slot> free_;
   std::set<Slot> split_;
+  std::set<int> adorned_;
 };
 
 }  // namespace

@@ -25,6 +25,13 @@ class Position {
     std::uint8_t link = 0;  // the other cell of a rope, or the number of a hold
   };
 
+  struct Holder {
+    CoinColor color{};
+    int count = 0;
+
+    bool IsStartedWith(CoinColor coin) const { return count > 0 && count < kHolderCapacity && color == coin; }
+  };
+
   explicit Position(const LevelData& level);
 
   bool Accepts(int cell) const;
@@ -37,6 +44,9 @@ class Position {
   // Box 0 is the open one, box 1 the one that waits.
   bool BoxWants(int box, CoinColor color) const;
   bool JoinsHolder(CoinColor color) const;
+  // Without those that are still in a case.
+  std::span<const Holder> holders() const { return std::span(holders_).first(openHolders_); }
+  int coinsInBox() const { return coinsInBox_; }
   int boxesClosed() const { return boxesClosed_; }
   // Equal for positions of one level that play alike.
   std::uint64_t Hash() const;
@@ -56,13 +66,6 @@ class Position {
     bool isExposed() const { return size > glassHeight; }
     // Thaws or defuses the coins on top.
     void ClearTopType();
-  };
-
-  struct Holder {
-    CoinColor color{};
-    int count = 0;
-
-    bool IsStartedWith(CoinColor coin) const { return count > 0 && count < kHolderCapacity && color == coin; }
   };
 
   void AddLinks();

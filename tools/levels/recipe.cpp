@@ -1,6 +1,7 @@
 #include "levels/recipe.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -29,7 +30,7 @@ std::optional<Recipe> ReadRecipe(std::string line) {
   std::erase(piles, '/');
   if (piles.size() != kCellCount || piles.find_first_not_of(".1234") != std::string::npos)
     return std::nullopt;
-  std::ranges::transform(piles, recipe.layers.begin(),
+  std::ranges::transform(piles, recipe.skyline.layers.begin(),
                          [](char pile) { return pile == '.' ? 0 : pile - '0'; });
 
   for (std::string name; words >> name;) {
@@ -48,7 +49,10 @@ std::map<int, Recipe> ReadRecipes(const std::string& text) {
     if (line.empty() || line.starts_with('#')) continue;
     const std::optional<Recipe> recipe = ReadRecipe(line);
     if (!recipe) throw std::runtime_error("Not a recipe: " + line);
-    recipes[recipe->id] = *recipe;
+    const auto& layers = recipe->skyline.layers;
+    if (recipe->tunnel == 0 && std::reduce(layers.begin(), layers.end()) * kRunLength % kBoxCapacity != 0)
+      throw std::runtime_error("The piles do not fill whole boxes: " + line);
+    if (!recipes.emplace(recipe->id, *recipe).second) throw std::runtime_error("A second recipe: " + line);
   }
   return recipes;
 }

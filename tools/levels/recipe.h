@@ -1,17 +1,16 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 
-#include "game/levels/board_geometry.h"
+#include "levels/skyline.h"
 
 namespace tuppence::level_tools {
 
 // What the designer asks of a generated level: one line of recipes.txt.
 struct Recipe {
   int id = 0;
-  std::array<int, kCellCount> layers{};  // each pile's height, in runs of five
+  Skyline skyline;
   int colors = 0;
   double winRate = 0;  // of the simple player
   int seed = 0;
@@ -23,7 +22,7 @@ struct Recipe {
   int split = 0;  // layers made of a run of two and a run of three
 };
 
-// By level id. Throws on a line that it does not understand.
+// By level id. Throws on a line that it does not understand, or that could never give a level.
 std::map<int, Recipe> ReadRecipes(const std::string& text);
 
 }  // namespace tuppence::level_tools
