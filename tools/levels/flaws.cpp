@@ -75,7 +75,8 @@ class Inspection {
   }
 
   void InspectPile(int cell) {
-    const bool hidesAnother = RowOf(cell) == 0 || (cell >= kToPileInFront && HeightOf(cell - kToPileInFront) > 0);
+    const bool hidesAnother =
+        RowOf(cell) == 0 || (cell >= kToPileInFront && HeightOf(cell - kToPileInFront) > 0);
     Forbid(HeightOf(cell) > (hidesAnother ? kTallestPileInFront : kTallestPile), cell,
            "the pile is too tall");
     // Revealing one would reveal the other too.

@@ -58,9 +58,12 @@ double Shortfall(const LevelData& level, const Recipe& recipe, const Stage& stag
   // also shows the way while no game is won yet.
   const double wantedProgress = recipe.winRate + (1 - recipe.winRate) / 3 - kWinRateTolerance;
   const double wantedShare = std::lerp(recipe.dig / 100.0, kLeastHolderShareWhenEasy, recipe.winRate);
-  const double carefulError = level.hard && stage.carefulGames > 0 ? CarefulWinRate(start, stage.carefulGames) - kCarefulWinRateWhenHard : 0;
-  return Beyond(kWinRateTolerance, record.winRate - recipe.winRate) + Beyond(kCarefulTolerance, carefulError) +
-         std::max(0.0, wantedProgress - progress) + 2 * std::max(0.0, wantedShare - record.holderShare);
+  const double carefulError = level.hard && stage.carefulGames > 0
+                                  ? CarefulWinRate(start, stage.carefulGames) - kCarefulWinRateWhenHard
+                                  : 0;
+  return Beyond(kWinRateTolerance, record.winRate - recipe.winRate) +
+         Beyond(kCarefulTolerance, carefulError) + std::max(0.0, wantedProgress - progress) +
+         2 * std::max(0.0, wantedShare - record.holderShare);
 }
 
 // Keeps only swaps that remove a clash, so that the colours stay close to the order that wins.
@@ -80,8 +83,7 @@ double Descend(Colouring& colouring, const Recipe& recipe, const Stage& stage, D
   for (int swaps = 0; swaps < stage.swaps && shortfall > 0; ++swaps) {
     const Colouring::Swap swap = colouring.PickSwap(dice);
     colouring.Apply(swap);
-    const double next =
-        colouring.CountClashes() > 0 ? HUGE_VAL : Shortfall(colouring.level(), recipe, stage);
+    const double next = colouring.CountClashes() > 0 ? HUGE_VAL : Shortfall(colouring.level(), recipe, stage);
     if (next > shortfall) colouring.Apply(swap);
     shortfall = std::min(shortfall, next);
   }
@@ -89,7 +91,8 @@ double Descend(Colouring& colouring, const Recipe& recipe, const Stage& stage, D
 }
 
 bool RewardsCare(const LevelData& level, const Recipe& recipe) {
-  return CarefulWinRate(Position(level), kCarefulGames) >= recipe.winRate + (1 - recipe.winRate) * kLeastRewardForCare;
+  return CarefulWinRate(Position(level), kCarefulGames) >=
+         recipe.winRate + (1 - recipe.winRate) * kLeastRewardForCare;
 }
 
 bool Tune(Colouring& colouring, const Recipe& recipe, Dice& dice) {

@@ -39,7 +39,8 @@ bool CanLie(const LevelData& level, const PanelData& panel) {
   if (!KeepsItsShape(panel)) return false;
   const std::vector<int> cells = CoveredCells(panel.cell, panel.shape);
   // A pane within one column is no wider than the piles that stand on it, and they hide it.
-  if (std::ranges::all_of(cells, [&](int cell) { return ColumnOf(cell) == ColumnOf(panel.cell); })) return false;
+  if (std::ranges::all_of(cells, [&](int cell) { return ColumnOf(cell) == ColumnOf(panel.cell); }))
+    return false;
   std::size_t loaded = 0;
   std::size_t coinsOnTop = 0;
   for (const int cell : cells) {

@@ -81,8 +81,9 @@ class Builder {
       const Motif motif = grow(AnySlot());
       const Motif image = Mirrored(motif);
       const bool isCentred = std::ranges::is_permutation(motif, image);
-      const bool pairs = count > 1 && fits(image) &&
-                         std::ranges::find_first_of(motif, image, {}, &Slot::cell, &Slot::cell) == motif.end();
+      const bool pairs =
+          count > 1 && fits(image) &&
+          std::ranges::find_first_of(motif, image, {}, &Slot::cell, &Slot::cell) == motif.end();
       const bool keepsSymmetry = pairs || (isCentred && (count % 2 == 1 || motif.size() > 1));
       if (!fits(motif) || (!keepsSymmetry && tries < kTriesPerObstacle / 2)) continue;
       for (const Motif& placed : pairs ? std::vector{motif, image} : std::vector<Motif>{motif}) {
@@ -101,7 +102,9 @@ class Builder {
   }
 
   // Links stay clear of glass, where they can be followed by eye.
-  bool IsPlainToSee(Slot a, Slot b) const { return skyline_.ShowsLink(a, b) && !IsUnderGlass(a) && !IsUnderGlass(b); }
+  bool IsPlainToSee(Slot a, Slot b) const {
+    return skyline_.ShowsLink(a, b) && !IsUnderGlass(a) && !IsUnderGlass(b);
+  }
 
   std::vector<Slot> Neighbours(Slot slot) {
     std::vector<Slot> slots;
@@ -117,8 +120,7 @@ class Builder {
   bool AddTunnels() {
     const int queue = dice_.Between(kShortestQueue, kLongestQueue);
     const bool placed = PlaceSingles(
-        recipe_.tunnel,
-        [&](Slot slot) { return slot.layer == 0 && skyline_.ShowsTunnel(slot.cell); },
+        recipe_.tunnel, [&](Slot slot) { return slot.layer == 0 && skyline_.ShowsTunnel(slot.cell); },
         [&](Slot slot) {
           level_.piles[slot.cell].tunnel.resize(queue * kRunLength);
           std::erase_if(free_, [slot](Slot other) { return other.cell == slot.cell; });
@@ -164,7 +166,8 @@ class Builder {
         },
         [&](const Motif& ends) {
           const bool isLevel = RowOf(ends[0].cell) == RowOf(ends[1].cell);
-          return (isLevel || skyline_.DepthOf(ends[0]) + skyline_.DepthOf(ends[1]) == 0) && IsPlainToSee(ends[0], ends[1]) && AreUnadorned(ends);
+          return (isLevel || skyline_.DepthOf(ends[0]) + skyline_.DepthOf(ends[1]) == 0) &&
+                 IsPlainToSee(ends[0], ends[1]) && AreUnadorned(ends);
         },
         [&](const Motif& ends) {
           level_.connections.push_back({ends[0].top(), ends[1].top()});
@@ -193,23 +196,37 @@ class Builder {
 
   bool AddHammers() {
     return PlaceSingles(
-        recipe_.hammer, [&](Slot slot) { return skyline_.DepthOf(slot) == 1 && skyline_.Shows(slot) && !IsUnderGlass(slot) && AreUnadorned({slot}); },
-        [&](Slot slot) { TopCoin(slot).hasHammer = true; Adorn({slot}); });
+        recipe_.hammer,
+        [&](Slot slot) {
+          return skyline_.DepthOf(slot) == 1 && skyline_.Shows(slot) && !IsUnderGlass(slot) &&
+                 AreUnadorned({slot});
+        },
+        [&](Slot slot) {
+          TopCoin(slot).hasHammer = true;
+          Adorn({slot});
+        });
   }
 
   bool AddTnt() {
     level_.tnt.resize(recipe_.tnt);
     for (int& fuse : level_.tnt) fuse = dice_.Between(kShortestFuse, kLongestFuse);
     return PlaceSingles(
-        recipe_.tnt, [&](Slot slot) { return skyline_.HasRoomBelow(slot) && !IsUnderGlass(slot) && AreUnadorned({slot}); },
-        [&](Slot slot) { SetType(slot, CoinType::Tnt); Adorn({slot}); });
+        recipe_.tnt,
+        [&](Slot slot) { return skyline_.HasRoomBelow(slot) && !IsUnderGlass(slot) && AreUnadorned({slot}); },
+        [&](Slot slot) {
+          SetType(slot, CoinType::Tnt);
+          Adorn({slot});
+        });
   }
 
-  // Ice or a shutter at the very bottom would mostly decide the last move of a level, by luck. Under glass, ice
-  // is hard to make out.
+  // Ice or a shutter at the very bottom would mostly decide the last move of a level, by luck. Under glass,
+  // ice is hard to make out.
   bool AddIce() {
     return PlaceSingles(
-        recipe_.ice, [&](Slot slot) { return slot.layer > 0 && !PileHas(slot.cell, CoinType::Ice) && !IsUnderGlass(slot); },
+        recipe_.ice,
+        [&](Slot slot) {
+          return slot.layer > 0 && !PileHas(slot.cell, CoinType::Ice) && !IsUnderGlass(slot);
+        },
         [&](Slot slot) { SetType(slot, CoinType::Ice); });
   }
 

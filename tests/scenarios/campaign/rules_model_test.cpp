@@ -22,7 +22,8 @@ class RulesModelTest : public BoardTest, public testing::WithParamInterface<int>
     if (model.outcome() != level_tools::Outcome::Open)
       return model.outcome() == level_tools::Outcome::Won ? "won" : "lost";
     json seen{{"boxesLeft", std::ssize(level.objectives) - model.boxesClosed()}, {"box", model.coinsInBox()}};
-    for (const auto& holder : model.holders()) seen["holders"].push_back(std::vector(holder.count, holder.color));
+    for (const auto& holder : model.holders())
+      seen["holders"].push_back(std::vector(holder.count, holder.color));
     for (int cell = 0; cell < kCellCount; ++cell) {
       json& pile = seen["piles"][cell] = json::array();
       for (const auto& coin : model.CoinsOf(cell)) pile.push_back(CoinColor{coin.color});

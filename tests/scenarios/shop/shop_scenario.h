@@ -17,7 +17,6 @@ class ShopScenario : public MetaScenario {
     }
   }
 
-
   // From the top of the open shop, with the wheel.
   void ScrollTo(std::string_view offer) {
     game.Move(Vec2(game.options.screenSize()) / 2.f);
