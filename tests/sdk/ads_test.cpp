@@ -53,6 +53,13 @@ TEST_F(AdsTest, AnInterstitialReportsItsWholeLifeAndTheNextOneLoads) {
               ElementsAre("InterstitialAttempt", "InterstitialOpen", "ad_impression", "ad_revenue",
                           "ad_click", "InterstitialClose"));
   EXPECT_THAT(EventNames(social), Not(Contains("ad_impression")));
+  EXPECT_THAT(*ReadFile(analytics),
+              HasSubstr(R"("ad_source":"House","ad_unit_name":"house-interstitial",)"
+                        R"("ad_format":"interstitial","currency":"USD","value":0.012})"));
+  EXPECT_THAT(*ReadFile(social),
+              HasSubstr(R"({"ad_type":"interstitial","placement":"between_levels","revenue":0.012,)"
+                        R"("network":"House","ad_unit_id":"house-interstitial","currency":"USD",)"
+                        R"("ad_impression_id":"1768478400","time":)"));
   const auto revenue = Records(attribution, "ad_revenue");
   ASSERT_EQ(revenue.size(), 1);
   EXPECT_EQ(revenue[0]["placement"], "between_levels");
@@ -67,6 +74,54 @@ TEST_F(AdsTest, ARewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
   }
   EXPECT_THAT(results, ElementsAre(true, false));
   EXPECT_THAT(Events("RewardedRewarded"), testing::SizeIs(1));
+}
+
+TEST_F(AdsTest, SubscribersHearEachStepOfEveryFormatInOrder) {
+  StartSdk();
+  std::vector<std::string> heard;
+  const auto listen = [&]<class... Arguments>(Event<Arguments...>& event, std::string name) {
+    event.Subscribe(*MoskCore::Instance, [&heard, name](Arguments... arguments) {
+      heard.push_back((name + ... + (' ' + testing::PrintToString(arguments))));
+    });
+  };
+  AdEvents& on = ads().events();
+  listen(on.InterstitialReady, "ready");
+  listen(on.InterstitialOpened, "opened");
+  listen(on.InterstitialClicked, "clicked");
+  listen(on.InterstitialClosed, "closed");
+  listen(on.RewardedVideoAvailabilityChanged, "video available");
+  listen(on.RewardedVideoOpened, "video opened");
+  listen(on.RewardedVideoClicked, "video clicked");
+  listen(on.RewardedVideoRewarded, "video rewarded");
+  listen(on.RewardedVideoClosed, "video closed");
+  listen(on.BannerLoaded, "banner loaded");
+  listen(on.BannerClicked, "banner clicked");
+  listen(on.BannerVisibilityChanged, "banner visible");
+  RunFor(0.5);
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("ready", "video available true"));
+
+  ads().ShowInterstitial("", nullptr);
+  RunFrames(2);
+  AdvertOnScreen(Interstitial)->Click();
+  WatchAndClose(Interstitial, 0);
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("opened", "clicked", "closed true", "ready"));
+
+  ads().ShowRewardedVideo("double", nullptr);
+  RunFrames(2);
+  AdvertOnScreen(Rewarded)->Click();
+  WatchAndClose(Rewarded, kPlainRewardedSeconds + 0.1);
+  EXPECT_THAT(std::exchange(heard, {}),
+              ElementsAre("video opened", R"(video clicked "double")", R"(video rewarded "double")",
+                          "video closed true", "video available true"));
+
+  ads().LoadBanner("", 60);
+  ads().ToggleBanner(true);
+  RunFor(1);
+  AdvertOnScreen(Banner)->Click();
+  ads().DestroyBanner();
+  RunFor(65);
+  EXPECT_THAT(heard,
+              ElementsAre("banner visible true", "banner loaded", "banner clicked", "banner visible false"));
 }
 
 TEST_F(AdsTest, EveryShowIsAnsweredOnce) {

@@ -51,6 +51,8 @@ TEST_F(AnalyticsTest, AttributionIsAnEventOnceAndAPropertyAtEveryLaunch) {
   ASSERT_EQ(changes.size(), 1);
   EXPECT_EQ(changes[0]["costAmount"], 0.0);
   EXPECT_THAT(UserProperty(analytics, "attrib_network"), ElementsAre("Organic", "Organic"));
+  EXPECT_EQ(Records(attribution, "measurement_consent").at(1)["value"], "given");
+  EXPECT_EQ(Records(attribution, "session_parameter").at(1)["value"], MoskCore::Instance->moskCustomId());
 }
 
 TEST_F(AnalyticsTest, KeysTokensAndTheSecretStayOutOfTheLogAndTheDataFolder) {
@@ -82,6 +84,8 @@ TEST_F(AnalyticsTest, ServicesThatCannotWriteStopNothing) {
   Start();
   EXPECT_THAT(log.text(), HasSubstr("All modules are initialized"));
   EXPECT_EQ(TimesLogged("its records are dropped"), 3);
+  EXPECT_THAT(log.text(), HasSubstr("dependencies: UnavailableOther"));
+  EXPECT_THAT(log.text(), HasSubstr("Session failure. Message: The session cannot be recorded."));
   EXPECT_EQ(MoskCore::remoteConfigManager().GetInt("price", 0), 9);
 }
 
