@@ -87,6 +87,7 @@ TEST(Flaws, AreFound) {
   const std::pair<std::function<void(LevelData&)>, std::string> cases[] = {
       {[](LevelData& level) { level.piles[3].coins.pop_back(); }, "colour 2: -1"},
       {[](LevelData& level) { level.piles[5] = LevelOf({"0101"}).piles[0]; }, "too tall"},
+      {[](LevelData& level) { level.piles[2] = LevelOf({"0101"}).piles[0]; }, "too tall"},
       {[](LevelData& level) { level.piles[1].coins[5].type = CoinType::Normal; }, "part of a run"},
       {[](LevelData& level) { level.piles[0].coins[13].hasHammer = true; }, "not on the top coin"},
       {[](LevelData& level) {
