@@ -113,6 +113,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void OnHammersPlaced(int runCount) override;
   Cell& CreateObjectiveCell();
 
+  bool IsGuideStuck() const;
   bool IsHeldBackByFullHolders(const Cell& cell);
   void SpeedUpOnQuickTaps();
   static bool RefusedByPile(Coin& top);

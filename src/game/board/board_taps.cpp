@@ -36,12 +36,21 @@ void EaseTimeScale() {
 }  // namespace
 
 void Board::Update() {
+  if (IsGuideStuck()) TutorialProgress::NextStep();
   if (IsPlayPaused()) return;
   EaseTimeScale();
   if (boosterCoinPickerActivated) PulsePickable();
   if (!Input::worldPressed() || !userInteractionEnabled) return;
   Cell* cell = GetClickedCell();
   if (cell && TutorialProgress::AdmitPress(cell->index)) OnCoinClicked(*cell);
+}
+
+// The guide's taps are written for the built-in levels, and remote settings can put another level under it.
+bool Board::IsGuideStuck() const {
+  const auto due = TutorialProgress::dueCell();
+  if (!due || !isSettled()) return false;
+  const Coin* top = boardCells[*due]->topCoin();
+  return outcome_ == Outcome::Lost || !top || IsAnyGlassPanelOnTop(*top) || IsHeldFast(*top);
 }
 
 Cell* Board::GetClickedCell() const {
@@ -88,8 +97,8 @@ void Board::SpeedUpOnQuickTaps() {
   if (lastClickedTime_ && Time::realTime() - *lastClickedTime_ < MoskRemoteConfig::timeScaleTapDelay()) {
     const float quicker =
         std::min(Time::scale() + MoskRemoteConfig::timeScaleIncrement(), MoskRemoteConfig::timeScaleMax());
-    // Game time that stood still would never ease back.
-    if (quicker > 0) Time::SetScale(quicker);
+    // Remote settings may not slow the game down: it eases back in game time, which would hardly pass.
+    Time::SetScale(std::max(quicker, 1.f));
   }
   lastClickedTime_ = Time::realTime();
 }

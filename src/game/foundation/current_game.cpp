@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/global.h"
+#include "engine/core/saturating.h"
 #include "engine/io/prefs.h"
 
 namespace tuppence::CurrentGame {
@@ -24,11 +24,6 @@ constexpr std::array<std::string_view, kBoosterTypeCount> kBoosterKeys{
 constexpr std::array<std::string_view, 17> kUnits{"",   "K",  "M",  "B",  "T",  "aa", "ab", "ac", "ad",
                                                   "ae", "af", "ag", "ah", "ai", "aj", "ak", "al"};
 
-int SaturatingSum(int a, int b) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
-}
-
 }  // namespace
 
 Events& events() { return Global<Events>(); }
@@ -37,7 +32,7 @@ int money() { return Prefs::GetInt("money", kStartingMoney); }
 void SetMoney(int value) { Prefs::Set("money", value); }
 void ChangeMoney(int amount) { SetMoney(SaturatingSum(money(), amount)); }
 
-int lives() { return Prefs::GetInt("lives", kMaxLives); }
+int lives() { return std::clamp(Prefs::GetInt("lives", kMaxLives), 0, kMaxLives); }
 
 void SetLives(int value) {
   Prefs::Set("lives", std::clamp(value, 0, kMaxLives));
@@ -50,7 +45,7 @@ void SetLifeLost(bool lost) { Prefs::SetBool("lifeLost", lost); }
 bool movedOnceOnCurrentLevel() { return Prefs::GetBool("movedOnceOnCurrentLevel"); }
 void SetMovedOnceOnCurrentLevel(bool moved) { Prefs::SetBool("movedOnceOnCurrentLevel", moved); }
 
-int infiniteLives() { return Prefs::GetInt("infiniteLives"); }
+int infiniteLives() { return std::max(Prefs::GetInt("infiniteLives"), 0); }
 
 void SetInfiniteLives(int seconds) {
   Prefs::Set("infiniteLives", seconds);

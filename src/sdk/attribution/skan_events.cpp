@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
+#include "engine/core/saturating.h"
 #include "engine/io/prefs.h"
 #include "sdk/core/mosk_core.h"
 
@@ -27,7 +28,7 @@ int totalRewardedCount() { return Prefs::GetInt(kTotalRewardedCountKey); }
 std::size_t playtimeEventTier() { return static_cast<std::size_t>(Prefs::GetInt(kPlaytimeSKANEventTierKey)); }
 std::size_t adEventTier() { return static_cast<std::size_t>(Prefs::GetInt(kAdSKANEventTierKey)); }
 
-void Increment(const char* key) { Prefs::Set(key, Prefs::GetInt(key) + 1); }
+void Increment(const char* key) { Prefs::Set(key, SaturatingSum(Prefs::GetInt(key), 1)); }
 
 void SendMilestone(const char* tierKey, const std::string& eventId) {
   Increment(tierKey);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/core/time.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/resources.h"
@@ -59,7 +60,7 @@ void RecordShowing() {
   std::ostringstream date;
   date << std::put_time(&now, kDateFormat);
   Prefs::Set(kPrePopupShowDateKey, date.str());
-  Prefs::Set(kPrePopupShowCountKey, Prefs::GetInt(kPrePopupShowCountKey) + 1);
+  Prefs::Set(kPrePopupShowCountKey, SaturatingSum(Prefs::GetInt(kPrePopupShowCountKey), 1));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // MoskCore's bookkeeping of launches, play time and retention.
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/core/time.h"
 #include "engine/io/prefs.h"
 #include "sdk/common/stored_time.h"
@@ -47,7 +48,7 @@ void MoskCore::CountSession() {
     Prefs::Set(kMoskCustomIDPrefKey, id);
   }
   moskCustomId_ = Prefs::GetString(kMoskCustomIDPrefKey);
-  SetSessionCount(sessionCount() + 1);
+  SetSessionCount(SaturatingSum(sessionCount(), 1));
 }
 
 void MoskCore::ReportFirstSession() {

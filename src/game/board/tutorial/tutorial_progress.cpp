@@ -9,8 +9,9 @@
 namespace tuppence::TutorialProgress {
 namespace {
 
-bool IsDue(std::span<const int> taps, int cellIndex) {
-  return step() >= 0 && step() < std::ssize(taps) && taps[step()] == cellIndex;
+std::optional<int> DueAmong(std::span<const int> taps) {
+  if (step() < 0 || step() >= std::ssize(taps)) return std::nullopt;
+  return taps[step()];
 }
 
 }  // namespace
@@ -22,13 +23,17 @@ void NextStep() { SetStep(step() + 1); }
 bool ftueDone() { return Prefs::GetBool("FtueDone"); }
 void SetFtueDone(bool done) { Prefs::SetBool("FtueDone", done); }
 
+std::optional<int> dueCell() {
+  if (!ftueDone()) return DueAmong(kFirstLevelTaps);
+  if (Global<LevelContext>().selectedLevelIdJson != kNextBoxLevelId) return std::nullopt;
+  return DueAmong(kNextBoxLevelTaps);
+}
+
 bool AdmitPress(int cellIndex) {
-  if (!ftueDone()) return IsDue(kFirstLevelTaps, cellIndex);
-  if (Global<LevelContext>().selectedLevelIdJson != kNextBoxLevelId ||
-      step() >= std::ssize(kNextBoxLevelTaps))
-    return true;
-  if (!IsDue(kNextBoxLevelTaps, cellIndex)) return false;
-  NextStep();
+  const auto due = dueCell();
+  if (!due) return ftueDone();
+  if (*due != cellIndex) return false;
+  if (ftueDone()) NextStep();
   return true;
 }
 

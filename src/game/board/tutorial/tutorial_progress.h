@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 // How far the player has come in the two guided levels. It is stored.
 namespace tuppence::TutorialProgress {
@@ -16,6 +17,9 @@ void NextStep();
 
 bool ftueDone();
 void SetFtueDone(bool done);
+
+// The pile that the guide is waiting for, if it is.
+std::optional<int> dueCell();
 
 // Whether a press on that cell may go on to the board. On the second guided level, it is also the next step.
 bool AdmitPress(int cellIndex);

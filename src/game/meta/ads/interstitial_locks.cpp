@@ -23,7 +23,7 @@ bool InterstitialLocks::IsLevelReady(int level) const {
   const int first = rules.firstLevelToDisplay;
   const int frequency = rules.levelFrequency;
   const bool isHighEnough = level > first;
-  const bool isFarEnough = level - lastLevelAdDisplayed_ >= frequency;
+  const bool isFarEnough = std::int64_t{level} - lastLevelAdDisplayed_ >= frequency;
 
   if (first == kOff && frequency == kOff) return Verdict(true, "LevelLock: Level lock disabled");
   if (first == kOff && frequency >= 0) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/global.h"
+#include "engine/core/saturating.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/current_game.h"
 
@@ -33,7 +34,7 @@ void Credit(Goods goods, int amount) {
   if (goods == Goods::Coins) {
     CurrentGame::ChangeMoney(amount);
   } else if (goods == Goods::Lives) {
-    CurrentGame::SetLives(CurrentGame::lives() + amount);
+    CurrentGame::SetLives(SaturatingSum(CurrentGame::lives(), amount));
   } else {
     const int type = static_cast<int>(goods) - static_cast<int>(Goods::ExtraBuffers);
     CurrentGame::ChangeBoosterCount(static_cast<BoosterType>(type), amount);
@@ -50,7 +51,7 @@ Debt Debt::Incur(Goods goods, int amount) {
   return {ledger.lastNumber, goods, amount};
 }
 
-int Debt::Outstanding(Goods goods) { return Prefs::GetInt(kKeys[static_cast<int>(goods)]); }
+int Debt::Outstanding(Goods goods) { return std::max(Prefs::GetInt(kKeys[static_cast<int>(goods)]), 0); }
 
 void Debt::Pay() const {
   if (Global<Ledger>().unpaid.erase(number_) > 0) Credit(goods_, amount_);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
+#include "engine/core/saturating.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/tween/motion.h"
@@ -47,7 +48,7 @@ void Level::SetSelectedIndex(int index) {
 }
 
 void Level::NextLevel() {
-  SetSelectedIndex(selectedIndex() + 1);
+  SetSelectedIndex(SaturatingSum(selectedIndex(), 1));
   if (const auto id = CurrentLevel().levelId) LevelSaveData::SetPlayerContinueLevelIndex(*id);
 }
 
@@ -69,7 +70,7 @@ void Level::Awake() {
 void Level::Start() {
   Debt::PayAll();
   money->ShowBalance();
-  CurrentGame::SetLives(CurrentGame::lives());  // clamps whatever was stored
+  CurrentGame::SetLives(CurrentGame::lives());  // stores them clamped
   ChargeForAbandonedLevel();
 
   const LevelData level = CurrentLevel();

@@ -25,13 +25,14 @@ constexpr float kBumpSeconds = 0.15f;
 
 // As text, since the preferences hold no 64-bit numbers.
 std::int64_t Stored(std::string_view key) {
-  return ParseNumber<std::int64_t>(Prefs::GetString(key)).value_or(0);
+  constexpr std::int64_t kMostSeconds = std::int64_t{1} << 60;  // so that sums of them cannot overflow
+  return std::clamp(ParseNumber<std::int64_t>(Prefs::GetString(key)).value_or(0), {}, kMostSeconds);
 }
 void Store(std::string_view key, std::int64_t seconds) { Prefs::Set(key, std::to_string(seconds)); }
 
 // Hearts that are still in the air count.
 bool LivesAreFull() {
-  return CurrentGame::lives() + Debt::Outstanding(Goods::Lives) >= CurrentGame::kMaxLives;
+  return Debt::Outstanding(Goods::Lives) >= CurrentGame::kMaxLives - CurrentGame::lives();
 }
 
 }  // namespace
@@ -62,6 +63,8 @@ void Life::RunRegeneration() {
   const std::int64_t now = ServerClock::now();
   if (now == 0) return;
   if (lastLifeSpentTime() == 0) return Level::Instance->SetLastLifeSpentTime();
+  // A stamp from a clock that was far ahead would hold up every life until that day came.
+  if (lastLifeSpentTime() > now) SetLastLifeSpentTime(now);
 
   const std::int64_t due = lastLifeSpentTime() + MoskRemoteConfig::heartGenerateTime();
   ShowTime(due - now);

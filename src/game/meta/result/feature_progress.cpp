@@ -28,7 +28,7 @@ void FeatureProgress::Advance(const std::vector<Feature>& features, int wonLevel
   if (!next) return;
 
   const int span = next->levelToUnlock - lastUnlock;
-  const int done = wonLevel - lastUnlock;
+  const int done = std::max(wonLevel, lastUnlock) - lastUnlock;
   const auto share = [span](int levels) { return static_cast<float>(levels) / static_cast<float>(span); };
   featureSprite->sprite = next->icon;
   featureSlider->fillAmount = share(done);

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/global.h"
+#include "engine/core/saturating.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/mosk_remote_config.h"
 #include "game/foundation/sounds.h"
@@ -25,7 +26,8 @@ void RecordWin() {
   CurrentGame::SetLifeLost(false);  // the win may have replaced a loss
   const int levelId = Global<LevelContext>().selectedLevelIdJson;
   LevelSaveData::AddPlayedLevelID(levelId);
-  if (LevelManager::isLoopLevel()) LevelSaveData::SetLoopLevelIndex(LevelSaveData::loopLevelIndex() + 1);
+  if (LevelManager::isLoopLevel())
+    LevelSaveData::SetLoopLevelIndex(SaturatingSum(LevelSaveData::loopLevelIndex(), 1));
   LevelManager::RemoveNotPlayedLevel(levelId);
   NewFeaturePopup::SetNewFeatureShowed(false);
 }
@@ -51,7 +53,7 @@ void ResultPopup::ShowWin(std::string_view reason) {
 }
 
 int ResultPopup::multipliedReward() const {
-  return static_cast<int>(double{rewardedBar->rewardFactor()} * MoskRemoteConfig::coinPerLevel());
+  return Saturated(double{rewardedBar->rewardFactor()} * MoskRemoteConfig::coinPerLevel());
 }
 
 // Late, so that the figure is that of the arrow as it is drawn.

@@ -1,6 +1,7 @@
 #include "game/meta/shop/iap_purchase_complete_handler.h"
 
 #include "engine/core/global.h"
+#include "engine/core/saturating.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/current_game.h"
 #include "game/meta/level/level.h"
@@ -26,7 +27,7 @@ void Grant(const ShopItemConfig& item) {
     Level::Instance->SpawnCoins(item.amount);
   } else if (id == ItemIDs::kInfiniteLife) {
     Level::Instance->SpawnHeart();
-    CurrentGame::SetInfiniteLives(CurrentGame::infiniteLives() + item.amount);
+    CurrentGame::SetInfiniteLives(SaturatingSum(CurrentGame::infiniteLives(), item.amount));
   } else if (id == ItemIDs::kCoinPicker) {
     CurrentGame::ChangeBoosterCount(BoosterType::CoinPicker, item.amount);
   } else if (id == ItemIDs::kDoubleHolder) {
