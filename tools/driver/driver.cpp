@@ -85,7 +85,8 @@ void Driver::SetPaused(bool paused) {
 }
 
 void Driver::RunFrames(long count) {
-  for (long i = 0; i < count; ++i) app_->engine().Frame(kFrame + std::exchange(sleptSeconds_, 0));
+  for (long i = 0; i < count; ++i, ++framesRun_)
+    app_->engine().Frame(kFrame + std::exchange(sleptSeconds_, 0));
 }
 
 void Driver::Wait(double seconds) { RunFrames(std::lround(seconds / kFrame)); }

@@ -63,6 +63,7 @@ class Driver {
 
   // In every run so far.
   int errorCount() const;
+  long framesRun() const { return framesRun_; }
 
   // Changes take effect at the next start; the data folder is fixed.
   Options options;
@@ -76,6 +77,7 @@ class Driver {
   double earlierSeconds_ = 0;  // that passed before this run, so that the calendar goes on across relaunches
   double sleptSeconds_ = 0;    // since the last frame
   int earlierErrors_ = 0;
+  long framesRun_ = 0;
   bool launched_ = false;
   std::unique_ptr<OffscreenSurface> surface_;
   std::optional<App> app_;
