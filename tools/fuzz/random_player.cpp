@@ -23,6 +23,7 @@ constexpr std::string_view kTexts[] = {"0",           "1", "7",    "11",   "-3",
                                        "99999999999", " ", "../x", "1e38", "#F0F", "<b>", "é金\xff"};
 constexpr Vec2i kSizes[] = {{540, 960}, {1440, 960}, {1080, 2340}, {2560, 1080}, {320, 480}, {777, 777}};
 constexpr double kAbsences[] = {0, 1, 30, 1799, 3600, 86400, 40 * 86400};
+constexpr double kSecondsToNextLevel = 3;
 
 std::vector<int> WinningLine(int levelId) {
   static const auto lines = nlohmann::json::parse(ReadCheckoutFile("tests/fixtures/winning_lines.json"));
@@ -51,6 +52,7 @@ void RandomPlayer::Act() {
       {"return", &RandomPlayer::Return, 10},
       {"play properly", &RandomPlayer::PlayProperly, 6},
       {"load", &RandomPlayer::LoadLevel, 3},
+      {"choose a coin type", &RandomPlayer::ChooseCoinType, 12},
   };
   int roll = 0;
   for (const Habit& habit : kHabits) roll += habit.weight;
@@ -59,6 +61,7 @@ void RandomPlayer::Act() {
 
   Log::Debug("[PLAYER] {}", habit->name);
   (this->*habit->act)();
+  game_.Look();
   game_.RequireNoCaughtError();
   NoteSightings();
 }
@@ -149,6 +152,7 @@ void RandomPlayer::GoAway() {
 void RandomPlayer::Resize() {
   Global<Screen>().size = {dice_.Between(1, 4000), dice_.Between(1, 4000)};
   game_.RunFrames(dice_.Below(20));
+  game_.Look();
   Global<Screen>().size = dice_.Pick(kSizes);
   game_.RunFrames(1);
 }
@@ -178,13 +182,24 @@ void RandomPlayer::PlayProperly() {
     game_.Settle();
     if (!Popup::OpenNames().empty() || !game_.TryTap(cell)) return;
   }
-  if (dice_.Percent(50)) game_.Settle();
+  if (dice_.Percent(30)) return;
+  game_.Settle();
+  // On to whatever greets the next level, such as an interstitial.
+  if (dice_.Percent(60) && game_.TryClick("Collect")) game_.Wait(kSecondsToNextLevel);
 }
 
 void RandomPlayer::LoadLevel() {
   if (!BoardEditor::Instance || !game_.TryClick("LevelNumber")) return;
   game_.Type(std::to_string(dice_.Pick(kEditorLevels)));
   game_.TryUse("Load");
+}
+
+// A second tap with the same tool undoes the first, or opens its popup.
+void RandomPlayer::ChooseCoinType() {
+  if (!game_.TryClick("CoinType")) return;
+  ClickControl();
+  const int cell = dice_.Below(kCellCount);
+  for (int taps = dice_.Below(3); taps > 0; --taps) game_.TryTap(cell);
 }
 
 }  // namespace tuppence::fuzz

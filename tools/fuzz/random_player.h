@@ -39,6 +39,7 @@ class RandomPlayer {
   void Return();
   void PlayProperly();
   void LoadLevel();
+  void ChooseCoinType();
 
   Rig& game_;
   Dice& dice_;

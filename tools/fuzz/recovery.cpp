@@ -75,6 +75,7 @@ void ReturnToBoard(Rig& game) {
   for (int screens = 0; screens < kMostScreens; ++screens) {
     game.Settle();
     if (game.options.content.debug && Board::Instance) PutDeveloperToolsAway();
+    game.Look();
     const auto popups = Popup::OpenNames();
     if (popups.empty()) return;
     LeaveScreen(game, popups);

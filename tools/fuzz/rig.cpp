@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/render/frame_describer.h"
 #include "engine/ui/pointer.h"
 #include "game/levels/level_reader.h"
 
@@ -54,8 +56,11 @@ bool Rig::TryTap(int cell) {
 bool Rig::TryUse(std::string_view control) {
   if (!TryClick(control)) return false;
   Settle();
+  Look();
   return true;
 }
+
+void Rig::Look() { Global<FrameDescriber>().Describe(); }
 
 void Rig::RequireNoCaughtError() const {
   if (!firstCaughtError_.empty()) throw std::runtime_error(firstCaughtError_);

@@ -31,6 +31,9 @@ class Rig : public Driver {
   // Clicks, and waits for what that sets off.
   bool TryUse(std::string_view control);
 
+  // All of drawing but the GL calls.
+  void Look();
+
   // Takes in the errors of a run's last moments, which no count outlives.
   void RequireNoCaughtError() const;
 

@@ -69,6 +69,7 @@ class LevelTarget : public RunningTarget {
         game_.TryClick(dice.Pick(std::array{"ExtraBuffer", "DoubleHolder", "CoinPicker"}));
       if (game_.TryTap(dice.Below(kCellCount))) game_.RunFrames(dice.Below(20));
     }
+    game_.Look();
     game_.Settle();
     game_.TryUse("KeepPlaying");
     game_.RequireNoCaughtError();
@@ -97,6 +98,7 @@ class DraftTarget : public RunningTarget {
     Dice dice = DiceFor(input);
     if (dice.Percent(70)) game_.Key("space");  // the taps remove coins
     for (int taps = 0; taps < kTapsPerLevel; ++taps) game_.TryTap(dice.Below(kCellCount));
+    game_.Look();
     game_.Key("s");
     game_.RequireNoCaughtError();
     RequireSoundLevelFiles(folder_.path());
