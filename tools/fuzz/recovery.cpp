@@ -30,6 +30,7 @@ constexpr std::string_view kWaysOut[] = {
 
 void LeaveScreen(Rig& game, const std::vector<std::string>& popups) {
   const auto isOpen = [&popups](std::string_view name) { return std::ranges::count(popups, name) > 0; };
+  if (game.TryClick("Fuse")) game.Type("3");  // its popup insists on a number
   for (const std::string_view control : kWaysOut) {
     if (game.TryClick(control)) return;
   }
