@@ -21,7 +21,9 @@ void AddShopAndAdverts() {
     auto& shop = SceneObject::Create("ShopController").Add<ShopController>(LoadShopConfigContainer());
     shop.pendingScreenPrefab = Resources::Load("PurchaseProcessingPanel");
   }
-  SceneObject::Create("AdsController").Add<AdsController>();
+  if (!AdsController::Instance) {
+    SceneObject::Create("AdsController").Add<AdsController>(AdsController::LoadShowLogic());
+  }
   SceneObject::Create("GrantHandler").Add<IAPPurchaseCompleteHandler>();
 }
 

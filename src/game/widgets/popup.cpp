@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/motion.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/widgets/pause.h"
 
@@ -24,6 +25,14 @@ std::vector<std::string> Popup::OpenNames() {
   std::vector<std::string> names;
   for (const Popup* popup : shown) names.push_back(popup->object().name);
   return names;
+}
+
+bool Popup::isCovered() const {
+  const Popup* frontmost = this;
+  for (const Canvas* canvas : Canvas::Sorted(Canvas::Space::Screen)) {
+    if (const Popup* popup = canvas->object().Get<Popup>()) frontmost = popup;
+  }
+  return frontmost != this;
 }
 
 void Popup::Open(PopupOpening opening) {

@@ -34,6 +34,8 @@ class Popup : public Component, public Tracked<Popup> {
   bool isHiding() const { return hiding_; }
   // It is on its way out, and will go by itself.
   bool isClosing() const { return closing_; }
+  // Another popup is drawn in front of it.
+  bool isCovered() const;
 
   Handle<SceneObject> insideBgr;  // the panel
   Handle<CanvasGroup> backdrop;   // optional: fades in and out with the panel

@@ -30,6 +30,12 @@ class Adverts : public ShopScenario {
     return seen.empty() ? "-" : seen;
   }
 
+  void SwitchPolicyTo(std::string_view mode) {
+    Destroy(AdsController::Instance->object());
+    game.RunFrames(1);
+    SceneObject::Create("AdsController").Add<AdsController>(mode);
+  }
+
   std::string WinLevels(int count) {
     std::string seen;
     for (int i = 0; i < count; ++i) {
@@ -62,6 +68,38 @@ TEST_F(Adverts, ComeEverySecondLevelWithTheOfferAfterEveryThird) {
   EXPECT_EQ(WinLevels(7), "AO - A - A - AO");
 }
 
+TEST_F(Adverts, DoNotUseUpTheNoticeOfAHardLevel) {
+  Level::SetSelectedIndex(40);
+  Play();
+  game.Wait(1);  // for an advert to load
+  LevelData hard = PlainLevel();
+  hard.hard = true;
+  ResultPopup::SetLastLevelSuccess(true);
+  Play(hard);
+
+  for (const char* wayOut : {"CloseAdvert", "NotNow"}) {
+    game.Wait(5);
+    Press({wayOut});
+  }
+  EXPECT_THAT(popups(), ElementsAre("HardLevelPopup"));
+  game.Wait(2);
+  EXPECT_THAT(popups(), IsEmpty());
+}
+
+TEST_F(Adverts, TheIncrementalModeGoesByTheClockAloneAndAnUnknownModeByTheLevel) {
+  EXPECT_EQ(AdsController::LoadShowLogic(), "level_based");
+  Level::SetSelectedIndex(40);
+  Play();
+  SwitchPolicyTo("incremental");
+  EXPECT_EQ(WinLevels(1), "-");
+  game.Wait(90);
+  EXPECT_EQ(Dismiss(), "AO");
+
+  SwitchPolicyTo("weekly");
+  EXPECT_THAT(log.text(), testing::HasSubstr("Unknown show mode 'weekly'"));
+  EXPECT_EQ(WinLevels(1), "A");
+}
+
 TEST_F(Adverts, NeverFollowALoss) {
   Level::SetSelectedIndex(40);
   Play();
@@ -90,9 +128,7 @@ TEST_F(Adverts, TheMultiplierPaysWhatTheArrowShowedAndPutsTheNextInterstitialOff
 TEST_F(Adverts, AnIncrementalIntervalOfZeroAsksOnceAFrame) {
   SetRemoteValues({{"interstitial_cooldown", 0}, {"first_interstitial_cooldown", 0}});
   Play();
-  Destroy(AdsController::Instance->object());
-  game.RunFrames(1);
-  SceneObject::Create("AdsController").Add<AdsController>().interShowLogic = "incremental";
+  SwitchPolicyTo("incremental");
 
   constexpr int kFrames = 60;
   game.RunFrames(kFrames);

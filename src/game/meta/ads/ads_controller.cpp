@@ -1,7 +1,11 @@
 #include "game/meta/ads/ads_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "game/foundation/level_context.h"
 #include "game/foundation/mosk_analytics.h"
@@ -36,6 +40,18 @@ void ShowInterstitialIf(bool ready) {
 }
 
 }  // namespace
+
+std::string AdsController::LoadShowLogic() {
+  const nlohmann::json asset = LoadConfigAsset("AdsController").value_or(nullptr);
+  const auto mode = asset.find("interShowLogic");
+  return mode != asset.end() && mode->is_string() ? mode->get<std::string>() : "";
+}
+
+AdsController::AdsController(std::string_view interShowLogic) : isIncremental_(interShowLogic == kShowLogicIncremental) {
+  if (!isIncremental_ && interShowLogic != kShowLogicLevelBased) {
+    Log::Warning("[ADS] Unknown show mode '{}'; using '{}'", interShowLogic, kShowLogicLevelBased);
+  }
+}
 
 bool AdsController::isInterstitialShown() { return Prefs::GetBool(kInterstitialShownKey); }
 Event<>& AdsController::OnFirstInterstitialShown() { return Global<PolicyEvents>().firstInterstitialShown; }
@@ -76,7 +92,7 @@ void AdsController::InitParameters() {
   read("ads_interstitial_level_frequency", locks_.rules.levelFrequency);
   read("no_ads_popup_frequency", frequencyOfNoAdsPopup_);
 
-  if (interShowLogic == kShowLogicIncremental) StartRoutine(ShowByTheClock(firstDelay));
+  if (isIncremental_) StartRoutine(ShowByTheClock(firstDelay));
   ShowBannerUnlessNoAds();
 }
 
@@ -90,9 +106,7 @@ Routine AdsController::ShowByTheClock(int firstDelay) {
 }
 
 void AdsController::OnLevelStarted() {
-  if (ResultPopup::isLastLevelSuccess() && interShowLogic == kShowLogicLevelBased) {
-    ShowInterstitialLevelBased();
-  }
+  if (ResultPopup::isLastLevelSuccess() && !isIncremental_) ShowInterstitialLevelBased();
 }
 
 void AdsController::ShowInterstitialLevelBased() {

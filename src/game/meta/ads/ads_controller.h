@@ -17,6 +17,11 @@ class AdsController final : public SingletonComponent<AdsController> {
   static constexpr std::string_view kShowLogicLevelBased = "level_based";   // at the start that follows a win
   static constexpr std::string_view kShowLogicIncremental = "incremental";  // by the clock alone
 
+  // The mode that assets/config/AdsController.json names.
+  static std::string LoadShowLogic();
+  // An unknown mode is logged, and "level_based" serves.
+  explicit AdsController(std::string_view interShowLogic);
+
   // On this installation. The event comes when the first one closes.
   static bool isInterstitialShown();
   static Event<>& OnFirstInterstitialShown();
@@ -34,7 +39,6 @@ class AdsController final : public SingletonComponent<AdsController> {
   // After a short wait.
   void ShowNoAdsPopup();
 
-  std::string interShowLogic{kShowLogicLevelBased};
   std::function<void(const std::string& placement)> rewardedAdResultCallback;
 
  private:
@@ -44,6 +48,7 @@ class AdsController final : public SingletonComponent<AdsController> {
   void OnInterstitialShown(bool success);
   void FireRewardedCallback(const std::string& placement);
 
+  bool isIncremental_;
   InterstitialLocks locks_;
   int frequencyOfNoAdsPopup_ = 3;  // interstitials from one offer to the next
   int adsSinceLastNoAdsPopup_ = 0;

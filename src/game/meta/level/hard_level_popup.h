@@ -10,6 +10,9 @@ class HardLevelPopup final : public Popup {
   static inline Handle<HardLevelPopup> activePopup;
 
   static void Show();
+
+ private:
+  Routine CloseOnceSeen();
 };
 
 }  // namespace tuppence
