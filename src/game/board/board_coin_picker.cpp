@@ -8,10 +8,9 @@
 #include "game/board/obstacles/glass_queries.h"
 #include "game/board/obstacles/tnt.h"
 #include "game/board/runs.h"
+#include "game/foundation/booster_kind.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/game_config.h"
-#include "game/foundation/mosk_analytics.h"
-#include "game/foundation/mosk_remote_config.h"
 #include "game/foundation/sounds.h"
 
 namespace tuppence {
@@ -111,8 +110,7 @@ void Board::PickClickedRun(Cell& cell) {
 
   Sounds::Play(SoundType::Reveal);
   CurrentGame::ChangeBoosterCount(BoosterType::CoinPicker, -1);
-  MoskAnalytics::BoosterUsed("coin_picker", "booster", "button_coin_picker",
-                             MoskRemoteConfig::boosterCoinPickerPrice());
+  BoosterKind::Of(BoosterType::CoinPicker).ReportUsed();
   DisarmCoinPicker();
   host_->ResetBoosterButtons();
   ResetCoins();

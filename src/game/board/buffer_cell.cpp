@@ -1,5 +1,6 @@
 #include "game/board/buffer_cell.h"
 
+#include "engine/graphics/material_tweens.h"
 #include "game/board/obstacles/hammer_case.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/sounds.h"
@@ -10,11 +11,6 @@ namespace {
 constexpr Color kWarningColor{1, 0, 0, 1};
 constexpr float kWarningPulse = 0.5f;
 constexpr float kWarningFade = 0.3f;
-
-Tween Tint(MeshRenderer& tray, Color from, Color to, float seconds) {
-  return Tweens::Value(tray, 0, 1, seconds,
-                       [&tray, from, to](float t) { tray.OwnMaterial().color = Mix(from, to, t); });
-}
 
 }  // namespace
 
@@ -33,11 +29,11 @@ void BufferCell::ShowFullWarning(bool allFull) {
   MeshRenderer& tray = *smallBox->Get<MeshRenderer>();
   Tweens::Kill(tray);
   if (allFull) {
-    Tint(tray, kWhite, kWarningColor, kWarningPulse)
+    Tweens::Tint(tray, kWhite, kWarningColor, kWarningPulse)
         .SetEase(Ease::InOutSine)
         .SetLoops(kForever, LoopType::Yoyo);
   } else if (const Color color = tray.materials[0]->color; color != kWhite) {
-    Tint(tray, color, kWhite, kWarningFade).SetEase(Ease::OutSine);
+    Tweens::Tint(tray, color, kWhite, kWarningFade).SetEase(Ease::OutSine);
   }
 }
 

@@ -43,7 +43,11 @@ void ShopController::TryGettingOffer(const ShopOfferConfig& offer, std::string_v
 void ShopController::BuyFromStore(const ShopOfferConfig& offer, StoreCallback callback) {
   // What is paid for is granted, even if its time ran out while the player was deciding.
   const auto onAnswer = [offer, callback](bool obtained) {
-    obtained ? Grant(offer, "iap") : AnnounceFailure(offer);
+    if (obtained) {
+Grant(offer, "iap");
+} else {
+AnnounceFailure(offer);
+}
     if (callback) callback(obtained);
   };
   services::Service<services::IStoreService>().Purchase(offer.GetStoreID(), *Instance, onAnswer);

@@ -1,6 +1,6 @@
 #include "game/board/links/rope.h"
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/material_tweens.h"
 #include "game/board/links/physics_solver.h"
 
 namespace tuppence {
@@ -19,11 +19,6 @@ constexpr float kShrunkLength = 0.01f;
 constexpr float kShrinkDuration = 0.2f;
 constexpr float kLingerDuration = 1;
 
-Tween Tint(MeshRenderer& renderer, Color from, Color to) {
-  return Tweens::Value(renderer, 0, 1, kFlashDuration,
-                       [&renderer, from, to](float t) { renderer.OwnMaterial().color = Mix(from, to, t); });
-}
-
 }  // namespace
 
 RopeBody& Rope::CreateBody(RopeBlueprint& blueprint) {
@@ -39,8 +34,8 @@ void Rope::RopeGoRed() {
   MeshRenderer& renderer = *physicsRope->object().Get<MeshRenderer>();
   ropeRedTween_.Kill();
   ropeRedTween_ = Sequence(renderer)
-                      .Append(Tint(renderer, renderer.materials[0]->color, kRefusalColor))
-                      .Append(Tint(renderer, kRefusalColor, defaultColor_));
+                      .Append(Tweens::Tint(renderer, renderer.materials[0]->color, kRefusalColor, kFlashDuration))
+                      .Append(Tweens::Tint(renderer, kRefusalColor, defaultColor_, kFlashDuration));
   tightening_.Stop();
   tightening_ = tuppence::StartRoutine(*physicsRope, Tighten());
 }

@@ -7,7 +7,7 @@
 #include "game/foundation/current_game.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/sounds.h"
-#include "game/meta/boosters/booster_kind.h"
+#include "game/foundation/booster_kind.h"
 #include "game/meta/boosters/booster_popup.h"
 #include "game/meta/level/level.h"
 #include "game/widgets/pause.h"
@@ -100,7 +100,11 @@ void Booster::Use() {
   Board& board = *Level::Instance->board;
   if (!isUsable() || (type == BoosterType::DoubleHolder && !board.coinBoxNext)) return;
   BoosterKind::Of(type).ReportUsed();
-  type == BoosterType::DoubleHolder ? board.UseBoosterDoubleHolder() : board.UseBoosterExtraBuffer();
+  if (type == BoosterType::DoubleHolder) {
+board.UseBoosterDoubleHolder();
+} else {
+board.UseBoosterExtraBuffer();
+}
   CurrentGame::ChangeBoosterCount(type, -1);
 }
 

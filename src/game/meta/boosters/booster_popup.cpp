@@ -9,7 +9,7 @@
 #include "game/foundation/mosk_analytics.h"
 #include "game/foundation/sounds.h"
 #include "game/meta/boosters/booster.h"
-#include "game/meta/boosters/booster_kind.h"
+#include "game/foundation/booster_kind.h"
 #include "game/meta/level/level.h"
 #include "game/meta/shop/iap_popup.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/audio/haptics.h"
-#include "engine/tween/motion.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/sounds.h"
 #include "game/meta/shop/iap_popup.h"
+#include "game/widgets/bump.h"
 
 namespace tuppence {
 namespace {
@@ -38,8 +38,7 @@ void MoneyBar::Display(int amount) {
 
 void MoneyBar::MoneyAdded() {
   moneyPS->Play();
-  Tweens::Kill(*iconRect);
-  Tweens::Scale(iconRect->SetLocalScale(kBumpScale), 1, kBumpSeconds).SetEase(Ease::Linear);
+  Bump(*iconRect, kBumpScale, kBumpSeconds);
   Sounds::Play(SoundType::Coin, PitchMode::Random);
   Haptics::Vibrate(Vibration::Light);
 }

@@ -26,7 +26,11 @@ void ChangeOutstanding(Goods goods, std::int64_t change) {
   const std::string_view key = kKeys[static_cast<int>(goods)];
   const auto total =
       std::min<std::int64_t>(Debt::Outstanding(goods) + change, std::numeric_limits<int>::max());
-  total > 0 ? Prefs::Set(key, static_cast<int>(total)) : Prefs::DeleteKey(key);
+  if (total > 0) {
+Prefs::Set(key, static_cast<int>(total));
+} else {
+Prefs::DeleteKey(key);
+}
 }
 
 void Credit(Goods goods, int amount) {

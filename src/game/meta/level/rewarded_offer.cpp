@@ -37,7 +37,11 @@ void RewardedOffer::Watch(const std::string& placement, std::function<void(bool)
   AdvertClosed().Subscribe(*this, [this, onClosed = std::move(onClosed)](bool earned) {
     AdvertClosed().Unsubscribe(*this);
     watching_ = false;
-    earned ? Withdraw() : SetButtonsInteractable(true);
+    if (earned) {
+Withdraw();
+} else {
+SetButtonsInteractable(true);
+}
     onClosed(earned);
   });
   AdsController::CallRewarded(placement);

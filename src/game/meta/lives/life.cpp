@@ -6,12 +6,12 @@
 
 #include "engine/core/parse.h"
 #include "engine/io/prefs.h"
-#include "engine/tween/motion.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/mosk_remote_config.h"
 #include "game/meta/level/level.h"
 #include "game/meta/level/server_clock.h"
 #include "game/meta/shop/iap_popup.h"
+#include "game/widgets/bump.h"
 
 namespace tuppence {
 namespace {
@@ -43,16 +43,21 @@ std::int64_t Life::infiniteLivesStartTime() { return Stored(kWindowStartKey); }
 std::int64_t Life::infiniteLivesTotalTime() { return Stored(kWindowLengthKey); }
 
 void Life::Awake() {
-  ShowInfinity(CurrentGame::infiniteLives() > 0);
+  FollowInfiniteLives(CurrentGame::infiniteLives());  // they may have changed while no widget was listening
   ShowCount(CurrentGame::lives());
   // A popup is drawn once before its first update, over the HUD's widget.
   livesTimerText->SetText(Level::Instance->life->livesTimerText->text());
   CurrentGame::events().LivesChanged.Subscribe(*this, &Life::ShowCount);
-  CurrentGame::events().InfiniteLivesChanged.Subscribe(
-      *this, [this](int seconds) { seconds > 0 ? StartInfiniteLives(seconds) : EndInfiniteLives(); });
+  CurrentGame::events().InfiniteLivesChanged.Subscribe(*this, &Life::FollowInfiniteLives);
 }
 
-void Life::Update() { CurrentGame::infiniteLives() > 0 ? RunInfiniteWindow() : RunRegeneration(); }
+void Life::Update() {
+  if (CurrentGame::infiniteLives() > 0) {
+    RunInfiniteWindow();
+  } else {
+    RunRegeneration();
+  }
+}
 
 void Life::RunRegeneration() {
   if (LivesAreFull()) {
@@ -88,6 +93,14 @@ void Life::RunInfiniteWindow() {
   if (remaining <= 0) CurrentGame::SetInfiniteLives(0);
 }
 
+void Life::FollowInfiniteLives(int totalSeconds) {
+  if (totalSeconds > 0) {
+    StartInfiniteLives(totalSeconds);
+  } else {
+    EndInfiniteLives();
+  }
+}
+
 void Life::StartInfiniteLives(int totalSeconds) {
   if (infiniteLivesStartTime() == 0) Store(kWindowStartKey, ServerClock::now());
   Store(kWindowLengthKey, totalSeconds);
@@ -107,8 +120,7 @@ void Life::Spend() {
 
 void Life::LifeAdded() {
   lifePS->Play();
-  Tweens::Kill(*iconRect);
-  Tweens::Scale(iconRect->SetLocalScale(kBumpScale), 1, kBumpSeconds).SetEase(Ease::Linear);
+  Bump(*iconRect, kBumpScale, kBumpSeconds);
 }
 
 void Life::IAPButtonClicked() { IAPPopup::Show("life_hud_purchase"); }

@@ -37,6 +37,7 @@ class Life final : public Component {
   Handle<SceneObject> iconRect;
 
  private:
+  void FollowInfiniteLives(int totalSeconds);
   void RunRegeneration();
   void RunInfiniteWindow();
   void ShowCount(int lives);

@@ -18,11 +18,14 @@ constexpr float kHeartSeconds = 0.5f;
 constexpr float kHeartInterval = 0.15f;
 constexpr float kSingleHeartLandingScale = 0.3f;
 
-void GreetHeart(Handle<Life> popupWidget) {
+void GreetBoughtHeart(Life* popupWidget) {
   if (popupWidget) popupWidget->LifeAdded();
   Level::Instance->life->LifeAdded();
-  Sounds::Play(SoundType::LifeAdded);
   Haptics::Vibrate(Vibration::Light);
+}
+
+void GreetEarnedHeart(Life* popupWidget) {
+  if (popupWidget) popupWidget->lifePS->Play();
 }
 
 }  // namespace
@@ -51,7 +54,7 @@ void OOLPopup::OnBuyClick() {
     return IAPPopup::Show("out_of_lives_purchase");
   }
   CurrentGame::ChangeMoney(-gameConfig().lifeCost);
-  Refill(CurrentGame::kMaxLives, 0);
+  Refill(CurrentGame::kMaxLives, 0, GreetBoughtHeart);
   MoskAnalytics::Event("ool_refill", MoskAnalytics::LevelAndCoins());
 }
 
@@ -59,11 +62,11 @@ void OOLPopup::OnWatchADClick() {
   if (isHiding()) return;
   Sounds::Play(SoundType::Button);
   advert->Watch("out_of_lives", [this](bool earned) {
-    if (earned) Refill(1, kSingleHeartLandingScale);
+    if (earned) Refill(1, kSingleHeartLandingScale, GreetEarnedHeart);
   });
 }
 
-void OOLPopup::Refill(int hearts, float landingScale) {
+void OOLPopup::Refill(int hearts, float landingScale, void (*greet)(Life* popupWidget)) {
   Level& level = *Level::Instance;
   for (int i = 0; i < hearts; ++i) {
     const Debt debt = Debt::Incur(Goods::Lives, 1);
@@ -73,12 +76,13 @@ void OOLPopup::Refill(int hearts, float landingScale) {
                         .seconds = kHeartSeconds,
                         .delay = kHeartInterval * static_cast<float>(i)};
     const bool isLast = i + 1 == hearts;
-    level.flights->Launch(gameConfig().heartPrefab, flight,
-                          [debt, isLast, widget = life, popup = Handle(*this)] {
-                            debt.Pay();
-                            GreetHeart(widget);
-                            if (isLast && popup) popup->HideClass();
-                          });
+    const auto onLanding = [debt, greet, isLast, popup = Handle(*this)] {
+      debt.Pay();
+      greet(popup ? popup->life.get() : nullptr);
+      Sounds::Play(SoundType::LifeAdded);
+      if (isLast && popup) popup->HideClass();
+    };
+    level.flights->Launch(gameConfig().heartPrefab, flight, onLanding);
   }
   advert->Withdraw();
   StepAside();

@@ -24,14 +24,22 @@ void ResultPopup::Show(bool success, int /*timeSpent*/, std::string_view reason)
   ActivePopup = popup;
   popup.success_ = success;
   SetLastLevelSuccess(success);
-  success ? popup.ShowWin(reason) : popup.ShowLoss(reason);
+  if (success) {
+popup.ShowWin(reason);
+} else {
+popup.ShowLoss(reason);
+}
   popup.Open();
 }
 
 void ResultPopup::OnRestartClick() {
   if (isHiding()) return;
   Sounds::Play(SoundType::Button);
-  success_ ? Collect() : GiveUp();
+  if (success_) {
+Collect();
+} else {
+GiveUp();
+}
 }
 
 }  // namespace tuppence

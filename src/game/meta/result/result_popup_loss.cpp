@@ -58,6 +58,7 @@ constexpr Loss kBlownUp{"tnt",
                         MoskRemoteConfig::keepPlayingPriceTNT,
                         [](Board&) {}};
 
+// A board stuck on hidden coins is told that it is out of space, so it is sold the same repair.
 const Loss& LossFor(std::string_view reason) {
   if (reason == "Ice") return kFrozen;
   if (reason == "Shutter" || reason == "ShutterAlt") return kShut;
@@ -88,11 +89,10 @@ void ResultPopup::ShowLoss(std::string_view reason) {
 void ResultPopup::ShowBundle() {
   hardLevelBundle->SetActive(true);
   costText->SetText(ShopController::PriceText(kBundleOfferId));
-  ShopController::PurchaseAttemptEvent().Subscribe(*this,
-                                                   [this](const auto& offer, const auto&, bool result) {
-                                                     if (result && offer.offerID == kBundleOfferId)
-                                                       hardLevelBundle->SetActive(false);
-                                                   });
+  const auto hideOnceBought = [this](const ShopOfferConfig& offer, const ShopItems&, bool result) {
+    if (result && offer.offerID == kBundleOfferId) hardLevelBundle->SetActive(false);
+  };
+  ShopController::PurchaseAttemptEvent().Subscribe(*this, hideOnceBought);
   MoskAnalytics::Event("hard_bundle_shown", {{"level", Level::selectedIndex()}});
 }
 

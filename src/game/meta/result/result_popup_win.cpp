@@ -72,7 +72,11 @@ void ResultPopup::OnAdButtonClick() {
   Sounds::Play(SoundType::Button);
   rewardedBar->Stop();
   advert->Watch("level_end_slider", [this](bool earned) {
-    earned ? PayOut(multipliedReward(), *rewardedButton) : rewardedBar->StartSwinging();
+    if (earned) {
+PayOut(multipliedReward(), *rewardedButton);
+} else {
+rewardedBar->StartSwinging();
+}
   });
 }
 

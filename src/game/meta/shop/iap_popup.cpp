@@ -46,7 +46,11 @@ void IAPPopup::ShowClass() {
 void IAPPopup::SetOffers(const std::vector<ShopOfferConfig>& list) {
   ShopController::OnOffersSet().Unsubscribe(*this);
   for (std::size_t i = 0; i < offers.size(); ++i) {
-    i < list.size() ? offers[i]->SetOffer(list[i]) : offers[i]->object().SetActive(false);
+    if (i < list.size()) {
+offers[i]->SetOffer(list[i]);
+} else {
+offers[i]->object().SetActive(false);
+}
   }
   layoutGroup->SetChildrenList();
   AdjustLayout();

@@ -1,4 +1,4 @@
-#include "game/meta/boosters/booster_kind.h"
+#include "game/foundation/booster_kind.h"
 
 #include <fmt/core.h>
 
