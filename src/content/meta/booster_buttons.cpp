@@ -2,8 +2,8 @@
 #include "content/meta/meta_content.h"
 #include "content/ui/kit.h"
 #include "content/ui/theme.h"
-#include "game/meta/boosters/booster.h"
 #include "game/foundation/booster_kind.h"
+#include "game/meta/boosters/booster.h"
 #include "game/meta/boosters/picker_banner.h"
 #include "game/meta/level/level.h"
 

@@ -44,10 +44,10 @@ void ShopController::BuyFromStore(const ShopOfferConfig& offer, StoreCallback ca
   // What is paid for is granted, even if its time ran out while the player was deciding.
   const auto onAnswer = [offer, callback](bool obtained) {
     if (obtained) {
-Grant(offer, "iap");
-} else {
-AnnounceFailure(offer);
-}
+      Grant(offer, "iap");
+    } else {
+      AnnounceFailure(offer);
+    }
     if (callback) callback(obtained);
   };
   services::Service<services::IStoreService>().Purchase(offer.GetStoreID(), *Instance, onAnswer);

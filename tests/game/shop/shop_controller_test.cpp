@@ -156,6 +156,22 @@ TEST_F(ShopControllerTest, AnExpiryDateWinsOverTheDurationAndABadOneMakesTheOffe
   EXPECT_THAT(log.text(), HasSubstr("the offer 'soon' is unavailable"));
 }
 
+TEST_F(ShopControllerTest, AnOfferThatIsForcedToExpireUnlocksTheNext) {
+  ShopController::GetOffer("hour")->ForceExpireOffer();
+  EXPECT_EQ(Status("sequel"), OfferStatus::Available);
+}
+
+TEST_F(ShopControllerTest, ARotationKeepsItsEndUntilItIsReset) {
+  EXPECT_EQ(ShopPageSectionConfig().endOfRotation(), 0);
+  const ShopPageSectionConfig section{.sectionName = "Daily", .rotationDuration = 600};
+  const std::int64_t end = section.endOfRotation();
+
+  later = std::chrono::seconds(100);
+  EXPECT_EQ(section.endOfRotation(), end);
+  section.ResetEndOfRotation();
+  EXPECT_EQ(section.endOfRotation(), end + 100);
+}
+
 TEST_F(ShopControllerTest, AnUnknownIdIsAFailedAttempt) {
   Take("nothing");
   EXPECT_THAT(attempts, ElementsAre("nothing failed"));

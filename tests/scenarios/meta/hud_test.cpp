@@ -73,6 +73,15 @@ TEST_F(Hud, ABoosterIsNotSoldToAPlayerWhoIsShort) {
   EXPECT_THAT(Events("cant_afford_double_holder"), SizeIs(1));
 }
 
+TEST_F(Hud, ABoosterWithoutAPopupToShowLeavesTheBoardInPlay) {
+  Prefs::Set("VideoTutorial_CoinPicker", 1);
+  Play();
+  ClickAndWait("CoinPicker");
+  EXPECT_THAT(popups(), IsEmpty());
+  Win();
+  EXPECT_EQ(board()["outcome"], "won");
+}
+
 TEST_F(Hud, TheDoubleHolderRestsWhileItIsInUseAndWhenOneBoxIsLeft) {
   CurrentGame::SetBoosterCount(BoosterType::DoubleHolder, 2);
   Play(SmallLevel("RGB", {{0, "15R"}, {2, "15G"}, {16, "15B"}}));
@@ -102,6 +111,7 @@ TEST_F(Hud, ThePickerIsSpentByAPickAndNotByArmingIt) {
   game.Wait(2);
   EXPECT_EQ(board()["box"], 10);
   EXPECT_EQ(Stock(BoosterType::CoinPicker), 1);
+  EXPECT_EQ(Events("booster_used").at(0)["source"], "button_coin_picker");
 
   ClickAndWait("CoinPicker");
   EXPECT_EQ(hint.text(), "NO COINS TO COLLECT");

@@ -140,6 +140,14 @@ TEST_F(ServerTime, AFailingServiceIsAskedNoFasterThanThePollAndTheLastGoodTimeSt
   EXPECT_EQ(Life::lastLifeSpentTime(), 6000);
 }
 
+TEST_F(ServerTime, InfiniteLivesGrantedWhileNoWidgetExistsGetTheirWholeWindow) {
+  CurrentGame::SetInfiniteLives(3600);
+  Play();
+  SetServerTime(10000);
+  EXPECT_EQ(CurrentGame::infiniteLives(), 3600);
+  EXPECT_EQ(timer(), "01:00:00");
+}
+
 TEST_F(ServerTime, InfiniteLivesGrantedBeforeTheFirstAnswerStartWithIt) {
   Play();
   CurrentGame::SetInfiniteLives(3600);

@@ -74,6 +74,29 @@ TEST_F(Losing, GivingUpCostsOneLifeAndStartsTheSameLevelAgain) {
   EXPECT_THAT(LevelEndReasons(), ElementsAre("Normal", "give_up"));
 }
 
+TEST_F(Losing, GivingUpIsFreeWithInfiniteLivesBoughtOnTheLossScreenAndALateWinDoesNotUndoIt) {
+  Play();
+  Lose();
+  CurrentGame::SetInfiniteLives(3600);
+  game.Click("GiveUp");
+  Board::Instance->NextLevel();
+  AwaitNextScene();
+
+  EXPECT_EQ(CurrentGame::lives(), 5);
+  EXPECT_EQ(Level::selectedIndex(), kLevel);
+}
+
+TEST_F(Losing, RestartCannotThrowAwayAWinThatIsOnItsWay) {
+  Play();
+  game.Tap(kWinningCell);
+  game.WaitUntil([] { return Board::Instance->objectiveColors.empty(); });
+  game.Click("Restart");
+  game.Settle();
+
+  EXPECT_THAT(LevelEndReasons(), ElementsAre("success"));
+  EXPECT_EQ(CurrentGame::lives(), 5);
+}
+
 TEST_F(Losing, QuittingCostsOneLifeAfterAMoveOrALossAndNoneWithInfiniteLives) {
   Play();
   Relaunch();

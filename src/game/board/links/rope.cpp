@@ -33,9 +33,10 @@ void Rope::RopeGoRed() {
   if (!physicsRope) return;
   MeshRenderer& renderer = *physicsRope->object().Get<MeshRenderer>();
   ropeRedTween_.Kill();
-  ropeRedTween_ = Sequence(renderer)
-                      .Append(Tweens::Tint(renderer, renderer.materials[0]->color, kRefusalColor, kFlashDuration))
-                      .Append(Tweens::Tint(renderer, kRefusalColor, defaultColor_, kFlashDuration));
+  ropeRedTween_ =
+      Sequence(renderer)
+          .Append(Tweens::Tint(renderer, renderer.materials[0]->color, kRefusalColor, kFlashDuration))
+          .Append(Tweens::Tint(renderer, kRefusalColor, defaultColor_, kFlashDuration));
   tightening_.Stop();
   tightening_ = tuppence::StartRoutine(*physicsRope, Tighten());
 }

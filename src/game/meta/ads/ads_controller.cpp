@@ -47,7 +47,8 @@ std::string AdsController::LoadShowLogic() {
   return mode != asset.end() && mode->is_string() ? mode->get<std::string>() : "";
 }
 
-AdsController::AdsController(std::string_view interShowLogic) : isIncremental_(interShowLogic == kShowLogicIncremental) {
+AdsController::AdsController(std::string_view interShowLogic)
+    : isIncremental_(interShowLogic == kShowLogicIncremental) {
   if (!isIncremental_ && interShowLogic != kShowLogicLevelBased) {
     Log::Warning("[ADS] Unknown show mode '{}'; using '{}'", interShowLogic, kShowLogicLevelBased);
   }

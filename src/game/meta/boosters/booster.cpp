@@ -4,10 +4,10 @@
 
 #include "engine/tween/motion.h"
 #include "game/board/board.h"
+#include "game/foundation/booster_kind.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/sounds.h"
-#include "game/foundation/booster_kind.h"
 #include "game/meta/boosters/booster_popup.h"
 #include "game/meta/level/level.h"
 #include "game/widgets/pause.h"
@@ -101,10 +101,10 @@ void Booster::Use() {
   if (!isUsable() || (type == BoosterType::DoubleHolder && !board.coinBoxNext)) return;
   BoosterKind::Of(type).ReportUsed();
   if (type == BoosterType::DoubleHolder) {
-board.UseBoosterDoubleHolder();
-} else {
-board.UseBoosterExtraBuffer();
-}
+    board.UseBoosterDoubleHolder();
+  } else {
+    board.UseBoosterExtraBuffer();
+  }
   CurrentGame::ChangeBoosterCount(type, -1);
 }
 

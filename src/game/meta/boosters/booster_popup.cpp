@@ -4,12 +4,12 @@
 
 #include "engine/audio/haptics.h"
 #include "engine/io/prefs.h"
+#include "game/foundation/booster_kind.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/mosk_analytics.h"
 #include "game/foundation/sounds.h"
 #include "game/meta/boosters/booster.h"
-#include "game/foundation/booster_kind.h"
 #include "game/meta/level/level.h"
 #include "game/meta/shop/iap_popup.h"
 

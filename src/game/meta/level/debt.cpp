@@ -27,10 +27,10 @@ void ChangeOutstanding(Goods goods, std::int64_t change) {
   const auto total =
       std::min<std::int64_t>(Debt::Outstanding(goods) + change, std::numeric_limits<int>::max());
   if (total > 0) {
-Prefs::Set(key, static_cast<int>(total));
-} else {
-Prefs::DeleteKey(key);
-}
+    Prefs::Set(key, static_cast<int>(total));
+  } else {
+    Prefs::DeleteKey(key);
+  }
 }
 
 void Credit(Goods goods, int amount) {

@@ -38,10 +38,10 @@ void RewardedOffer::Watch(const std::string& placement, std::function<void(bool)
     AdvertClosed().Unsubscribe(*this);
     watching_ = false;
     if (earned) {
-Withdraw();
-} else {
-SetButtonsInteractable(true);
-}
+      Withdraw();
+    } else {
+      SetButtonsInteractable(true);
+    }
     onClosed(earned);
   });
   AdsController::CallRewarded(placement);

@@ -25,10 +25,10 @@ void ResultPopup::Show(bool success, int /*timeSpent*/, std::string_view reason)
   popup.success_ = success;
   SetLastLevelSuccess(success);
   if (success) {
-popup.ShowWin(reason);
-} else {
-popup.ShowLoss(reason);
-}
+    popup.ShowWin(reason);
+  } else {
+    popup.ShowLoss(reason);
+  }
   popup.Open();
 }
 
@@ -36,10 +36,10 @@ void ResultPopup::OnRestartClick() {
   if (isHiding()) return;
   Sounds::Play(SoundType::Button);
   if (success_) {
-Collect();
-} else {
-GiveUp();
-}
+    Collect();
+  } else {
+    GiveUp();
+  }
 }
 
 }  // namespace tuppence

@@ -73,10 +73,10 @@ void ResultPopup::OnAdButtonClick() {
   rewardedBar->Stop();
   advert->Watch("level_end_slider", [this](bool earned) {
     if (earned) {
-PayOut(multipliedReward(), *rewardedButton);
-} else {
-rewardedBar->StartSwinging();
-}
+      PayOut(multipliedReward(), *rewardedButton);
+    } else {
+      rewardedBar->StartSwinging();
+    }
   });
 }
 

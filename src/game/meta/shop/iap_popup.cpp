@@ -47,10 +47,10 @@ void IAPPopup::SetOffers(const std::vector<ShopOfferConfig>& list) {
   ShopController::OnOffersSet().Unsubscribe(*this);
   for (std::size_t i = 0; i < offers.size(); ++i) {
     if (i < list.size()) {
-offers[i]->SetOffer(list[i]);
-} else {
-offers[i]->object().SetActive(false);
-}
+      offers[i]->SetOffer(list[i]);
+    } else {
+      offers[i]->object().SetActive(false);
+    }
   }
   layoutGroup->SetChildrenList();
   AdjustLayout();
