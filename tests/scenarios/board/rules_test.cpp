@@ -38,7 +38,8 @@ const Rule kTravel[] = {
 
 const Rule kObstacles[] = {
   {"RevealUncoversOneColour", L("RB", {{0, "2G? 3B? 1R"}}), "0", "box 1R | - - - - | 0: 2G? 3B"},
-  {"RevealLeavesOtherObstacles", L("RB", {{0, "2B# 2B? 1R"}}), "0", "box 1R | - - - - | 0: 2Bo 2B"},
+  {"RevealLeavesOtherObstacles", L("RB", {{0, "2B# 2B? 1R"}, {1, "1Y"}}), "0 1",
+   "box 1R | 1Y - - - | 0: 2B# 2B"},
   {"NoRevealDirectlyUnderAPanel", L("RB", {{0, "2B? 1R"}}).Glass(0, 2), "0", "box 1R | - - - - | 0: 2B?"},
 
   {"IceRefusesAndBreaksOnTheThirdMove", L("RB", {{0, "2R*"}, {1, "1G 1B 1Y 1B"}}), "0 1 1 0 1 0",
@@ -59,6 +60,8 @@ const Rule kObstacles[] = {
    "box 0R | 1B - - - | 0: 2G! glass=2 fuse=2 | 1: 3Y glass=2"},
   {"TntBlowsAfterShowingOne", L("RB", {{0, "5G!"}, {1, "1B 1R"}}).Fuse(2), "1 1",
    "box 1R | 1B - - - | 0: 5G | lost Tnt"},
+  {"TheFirstLossOfAMoveStands", L("RB", {{0, "20Y"}, {1, "1G"}, {2, "5B!"}}).Fuse(2), "0 1",
+   "box 0R | 5Y 5Y 5Y 5Y | bin 1 | 2: 5B | lost Tnt"},
   {"KeepPlayingRestoresBlownCoins", L("RB", {{0, "1Y 5G!"}, {1, "1R"}}).Fuse(1), "1 KeepPlaying 0",
    "box 1R | 5G - - - | 0: 1Y"},
   {"TntLeavesUnderAPlainCoin", L("RB", {{0, "5R! 1R"}, {1, "1G 1B"}}).Fuse(1), "0 1", "box 6R | 1B - - - | 1: 1G"},
@@ -89,6 +92,9 @@ const Rule kLinks[] = {
    "box 2R | - - - - | 1: 1B 1G"},
   {"TwoRopesSendEachCoinOnce", L("RB", {{0, "1Y 3R"}, {1, "3G"}}).Rope({0, 3}, {1, 2}).Rope({0, 2}, {1, 1}), "0",
    "box 3R | 3G - - - | 0: 1Y"},
+  {"TwoRopesPutEachCoinInTheBinOnce",
+   L("BP", {{0, "2R"}, {1, "2G"}, {2, "20Y"}}).Rope({0, 1}, {1, 1}).Rope({0, 0}, {1, 0}), "2 0",
+   "box 0B | 5Y 5Y 5Y 5Y | bin 4 | lost Normal"},
   {"TwoRopesIntoTheBinAndBack",
    L("BP", {{0, "2R"}, {1, "2G"}, {2, "20Y"}}).Rope({0, 1}, {1, 1}).Rope({0, 0}, {1, 0}), "2 0 KeepPlaying 0",
    "box 0B | 5Y 5Y 5Y 5Y 2R - | 1: 2G"},

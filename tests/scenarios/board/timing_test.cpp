@@ -48,6 +48,17 @@ TEST_F(TimingTest, ASecondBoxThatFillsWhileTheMainOneLeavesStillCloses) {
   EXPECT_EQ(Position(), "won");
 }
 
+TEST_F(TimingTest, ABoxWaitsForItsLastCoinEvenWhenTheOtherBoxsRunHasLanded) {
+  Play(SmallLevel("RBG", {{0, "15R"}, {1, "1Y 1B"}}));
+  Do("DoubleHolder");
+  game.Tap(0);
+  game.Wait(0.1);
+  game.Tap(1);
+  ASSERT_EQ(board().coinsAreBeingSent, 2);
+  game.WaitUntil([] { return board().coinsAreBeingSent == 1; });
+  EXPECT_FALSE(board().nextObjectiveLoading);
+}
+
 TEST_F(TimingTest, APadlockOpensOnlyWhenItsKeyHasTurned) {
   Play(SmallLevel("RB", {{0, "1R"}, {1, "1G"}}).Key({1, 0}, {0, 0}));
   game.Tap(1);

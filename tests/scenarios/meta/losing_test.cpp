@@ -86,6 +86,16 @@ TEST_F(Losing, GivingUpIsFreeWithInfiniteLivesBoughtOnTheLossScreenAndALateWinDo
   EXPECT_EQ(Level::selectedIndex(), kLevel);
 }
 
+TEST_F(Losing, HoldersThatEmptyDuringARestartsFadeCostNoSecondLife) {
+  Play(SmallLevel("RB", {{0, "1G 3B"}, {15, "15R"}}));
+  TapAndSettle({0});
+  game.Tap(15);
+  game.WaitUntil([] { return Board::Instance->objectiveColors.size() == 1; });
+  game.Click("Restart");
+  AwaitNextScene();
+  EXPECT_EQ(CurrentGame::lives(), 4);
+}
+
 TEST_F(Losing, RestartCannotThrowAwayAWinThatIsOnItsWay) {
   Play();
   game.Tap(kWinningCell);

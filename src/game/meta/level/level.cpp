@@ -87,11 +87,7 @@ void Level::Start() {
   TutorialProgress::SetStep(0);
 }
 
-void Level::OnDestroy() {
-  Debt::PayAll();
-  // A run that left its pile during the fade must not cost a second life.
-  if (leaving_) CurrentGame::SetMovedOnceOnCurrentLevel(false);
-}
+void Level::OnDestroy() { Debt::PayAll(); }
 
 void Level::ChargeForAbandonedLevel() {
   const bool leftAfterMove = CurrentGame::movedOnceOnCurrentLevel() && CurrentGame::infiniteLives() == 0;
