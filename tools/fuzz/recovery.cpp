@@ -63,9 +63,6 @@ bool EditorTakesTap(Rig& game) {
   game.Key(PlayTestCompanion::kKey);
   game.Settle();
   if (!BoardEditor::Instance) return false;
-  // A press beside an open list closes it.
-  game.Press({0, 0});
-  game.Release();
   return game.TryUse("Restart") && game.TryTap(0) && !BoardEditor::Instance->cell(0).coins.empty();
 }
 
@@ -73,6 +70,10 @@ bool EditorTakesTap(Rig& game) {
 
 void ReturnToBoard(Rig& game) {
   game.Release();
+  if (BoardEditor::Instance) {  // a press beside an open list closes it
+    game.Press({0, 0});
+    game.Release();
+  }
   for (int screens = 0; screens < kMostScreens; ++screens) {
     game.Settle();
     if (game.options.content.debug && Board::Instance) PutDeveloperToolsAway();
