@@ -1,6 +1,7 @@
 # cmake -D FOLDER=<of the level files> -D OUTPUT=<file> -P all_levels.cmake
 #
-# Joins the level files into one JSON array, in order, giving each its file's number as "levelId".
+# Joins the level files into one JSON array, in order, giving each its file's number as "levelId". Each
+# level takes one line, so that the game can find it without parsing the others.
 file(GLOB names RELATIVE "${FOLDER}" "${FOLDER}/Level *.json")
 list(SORT names COMPARE NATURAL)
 
@@ -18,7 +19,8 @@ foreach(name IN LISTS names)
   if(error)
     message(FATAL_ERROR "${name}: ${error}")
   endif()
-  string(REGEX REPLACE "}[ \t\r\n]*$" ",\"levelId\":${id}}" level "${level}")
+  string(REGEX REPLACE "[\r\n]" "" level "${level}")
+  string(REGEX REPLACE "}[ \t]*$" ",\"levelId\":${id}}" level "${level}")
   string(APPEND text "${separator}\n${level}")
   set(separator ",")
   math(EXPR id "${id} + 1")

@@ -75,22 +75,24 @@ const SpriteData* AtlasPage::Find(std::string_view name) const {
 Texture& AtlasPage::texture() {
   const Vec2i screen = Global<Screen>().size;
   const int firstLevel = screen.x >= kScreenForFullDetail.x && screen.y >= kScreenForFullDetail.y ? 0 : 1;
-  if (texture_.size.x < size_.x >> firstLevel) LoadPixels(firstLevel);
+  if (texture_.size.x < size_.x >> firstLevel) {
+    texture_.size = size_ >> firstLevel;
+    texture_.levels = levels_ - firstLevel;
+    texture_.fetch = [this, firstLevel] { return ReadPixels(firstLevel); };
+    ++texture_.version;
+  }
   return texture_;
 }
 
-void AtlasPage::LoadPixels(int firstLevel) {
-  texture_.size = size_ >> firstLevel;
-  texture_.levels = levels_ - firstLevel;
-  texture_.pixels.resize(LevelBytes(size_, firstLevel, levels_));
-  ++texture_.version;
-
+std::vector<std::uint8_t> AtlasPage::ReadPixels(int firstLevel) const {
+  std::vector<std::uint8_t> pixels(LevelBytes(size_, firstLevel, levels_));
   std::ifstream file(stem_.string() + ".pixels", std::ios::binary);
   for (int level = 0; level < firstLevel; ++level)
     file.seekg(ReadWord(file) * std::streamoff(kWordBytes), std::ios::cur);
-  std::span<std::uint8_t> unfilled = texture_.pixels;
+  std::span<std::uint8_t> unfilled = pixels;
   for (int level = firstLevel; level < levels_; ++level) unfilled = ReadLevel(file, unfilled);
   if (!file || !unfilled.empty()) Log::Error("Cannot read {}.pixels", stem_.string());
+  return pixels;
 }
 
 }  // namespace tuppence

@@ -29,11 +29,11 @@ class AtlasPage {
 
   const SpriteData* Find(std::string_view name) const;
 
-  // Loads as much detail as the screen can show, and more when the screen has grown.
+  // With as much detail as the screen can show, and more when the screen has grown. Its pixels stay on disk.
   Texture& texture();
 
  private:
-  void LoadPixels(int firstLevel);
+  std::vector<std::uint8_t> ReadPixels(int firstLevel) const;
 
   std::filesystem::path stem_;
   Vec2i size_{0};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -8,8 +9,7 @@
 
 namespace tuppence {
 
-// Pixels in memory. The renderer uploads them when it first meets the texture, and again when `version`
-// has changed.
+// The renderer uploads the pixels when it first meets the texture, and again when `version` has changed.
 struct Texture : Object {
   enum class Format { Rgba, Coverage };  // four bytes with premultiplied alpha, or one byte of white ink
 
@@ -19,6 +19,9 @@ struct Texture : Object {
   int levels = 1;                    // `pixels` goes on with ever smaller copies, each half as wide and high
   int version = 0;
   bool repeats = false;
+
+  // If set, gives the pixels in place of `pixels`, so that only the renderer's copy takes up memory.
+  std::function<std::vector<std::uint8_t>()> fetch;
 };
 
 }  // namespace tuppence

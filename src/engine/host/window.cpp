@@ -73,11 +73,12 @@ bool Window::Open(const std::string& title, Vec2i size, int samples) {
 
 void Window::SetIcon(const Sprite& sprite) {
   const Handle<Texture> page = sprite.texture();
-  if (!page || page->pixels.empty()) return;
+  if (!page) return;
+  std::vector<std::uint8_t> pixels = page->fetch();
   const Vec2i corner = glm::round(sprite.uv().min * Vec2(page->size));
   const Vec2i size = glm::round(sprite.uv().size() * Vec2(page->size));
   const int pitch = page->size.x * 4;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(&page->pixels[corner.y * pitch + corner.x * 4],
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(&pixels[corner.y * pitch + corner.x * 4],
                                                          size.x, size.y, 32, pitch, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window_.get(), icon);
   SDL_FreeSurface(icon);

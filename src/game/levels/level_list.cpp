@@ -3,17 +3,20 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/parse.h"
 #include "engine/io/files.h"
 
 namespace tuppence {
 
 LevelList LevelList::FromAllLevels() {
-  auto all = ParseJson(ReadFile(AssetPath("levels/AllLevels.json")).value_or(""));
-  if (!all || !all->is_array() || all->empty()) throw std::runtime_error("the built-in levels are missing");
+  const std::string all = ReadFile(AssetPath("levels/AllLevels.json")).value_or("");
   LevelList list;
-  for (nlohmann::json& level : *all) {
-    list.levels_.emplace_back([json = std::move(level)] { return ReadLevel(json); });
+  // The build gives each level a line. Parsed together, they would take twenty times the memory.
+  for (std::string_view line : Split(all, '\n')) {
+    if (line.ends_with(',')) line.remove_suffix(1);
+    if (line.ends_with('}')) list.levels_.emplace_back([text = std::string(line)] { return ReadLevel(text); });
   }
+  if (list.size() == 0) throw std::runtime_error("the built-in levels are missing");
   return list;
 }
 

@@ -12,7 +12,7 @@ using SpriteTest = EngineTest;
 int AlphaAt(const Sprite& sprite, Vec2 place) {
   const Texture& texture = *sprite.texture();
   const Vec2i pixel = glm::mix(sprite.uv().min, sprite.uv().max, place) * Vec2(texture.size);
-  return texture.pixels.at(4 * (pixel.y * texture.size.x + pixel.x) + 3);
+  return texture.fetch().at(4 * (pixel.y * texture.size.x + pixel.x) + 3);
 }
 
 TEST_F(SpriteTest, KeepsItsDrawingsMeasuresAndGainsDetailOnALargeScreen) {
