@@ -47,7 +47,7 @@ void Text::SetText(std::string_view text) {
 
 const TextLayout& Text::layout() const {
   const std::pair inputs(style, rectTransform().rect());
-  if (laidOutFor_ != inputs) layout_ = LayOutText(text_, style, inputs.second);
+  if (laidOutFor_ != inputs) LayOutText(text_, style, inputs.second, layout_);
   laidOutFor_ = inputs;
   return layout_;
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr float kLineHeight = 1.22f;
 constexpr float kShrinkStep = 0.96f;
 
-// Lengths are in ems.
+// Lengths are in ems. One serves every text in turn.
 class Paragraphs {
  public:
   struct Line {
@@ -20,8 +20,10 @@ class Paragraphs {
     std::size_t end;
   };
 
-  Paragraphs(std::string_view text, const TextStyle& style)
-      : letters(ReadLetters(text, style.richText)), margin_(style.outline) {
+  void Read(std::string_view text, const TextStyle& style) {
+    ReadLetters(text, style.richText, letters);
+    margin_ = style.outline;
+    offsets_.assign(1, 0);
     for (const Letter& letter : letters) {
       const float advance = Global<Font>().Advance(letter.character) + (letter.bold ? 2 * kBoldGrowth : 0);
       offsets_.push_back(offsets_.back() + advance);
@@ -60,8 +62,8 @@ class Paragraphs {
   std::vector<Line> lines;
 
  private:
-  float margin_;
-  std::vector<float> offsets_{0};
+  float margin_ = 0;
+  std::vector<float> offsets_;
 };
 
 // Leaves the paragraphs broken for the size that it returns.
@@ -77,16 +79,19 @@ float FitSize(Paragraphs& paragraphs, const TextStyle& style, Vec2 room) {
 
 }  // namespace
 
-TextLayout LayOutText(std::string_view text, const TextStyle& style, Rect area) {
-  if (area.size().x <= 0 || area.size().y <= 0 || style.size <= 0) return {};
-  Paragraphs paragraphs(text, style);
+void LayOutText(std::string_view text, const TextStyle& style, Rect area, TextLayout& layout) {
+  layout = {.letters = std::move(layout.letters)};
+  layout.letters.clear();
+  if (area.size().x <= 0 || area.size().y <= 0 || style.size <= 0) return;
+  Paragraphs& paragraphs = Global<Paragraphs>();
+  paragraphs.Read(text, style);
   const float size = FitSize(paragraphs, style, area.size());
 
   // Capitals stand in the middle of their line, which is where the eye expects a label.
   const float top = area.max.y - (area.size().y - paragraphs.extent().y * size) * (1 - style.alignment.y);
   float baseline = top - (kLineHeight + Global<Font>().capHeight()) / 2 * size;
 
-  TextLayout layout{.size = size};
+  layout.size = size;
   for (const Paragraphs::Line line : paragraphs.lines) {
     const float left = area.min.x + (area.size().x - paragraphs.Width(line) * size) * style.alignment.x;
     const auto pen = [&](std::size_t i) { return Vec2(left + paragraphs.PenAt(line, i) * size, baseline); };
@@ -95,7 +100,6 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Rect area) 
     layout.end = pen(line.end);
     baseline -= kLineHeight * size;
   }
-  return layout;
 }
 
 }  // namespace tuppence

@@ -23,6 +23,7 @@ struct TextLayout {
 };
 
 // Breaks the text into lines and aligns them in `area`, at the largest size up to the style's that fits.
-TextLayout LayOutText(std::string_view text, const TextStyle& style, Rect area);
+// It reuses the room of the old layout, so that a ticking clock allocates nothing.
+void LayOutText(std::string_view text, const TextStyle& style, Rect area, TextLayout& layout);
 
 }  // namespace tuppence

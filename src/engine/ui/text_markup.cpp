@@ -54,15 +54,14 @@ struct OpenTags {
 
 }  // namespace
 
-std::vector<Letter> ReadLetters(std::string_view text, bool richText) {
-  std::vector<Letter> letters;
+void ReadLetters(std::string_view text, bool richText, std::vector<Letter>& letters) {
+  letters.clear();
   OpenTags tags;
   while (!text.empty()) {
     if (richText && tags.TakeTag(text)) continue;
     Letter& letter = letters.emplace_back(Letter{.character = TakeCharacter(text), .bold = tags.bold > 0});
     if (!tags.colors.empty()) letter.color = tags.colors.back();
   }
-  return letters;
 }
 
 }  // namespace tuppence

@@ -15,8 +15,8 @@ struct Letter {
 };
 
 // Decodes UTF-8, with a replacement character for each bad sequence. Rich text may hold <b> and <color=...>
-// tags, nested at will; anything else in angle brackets is shown as it stands.
-std::vector<Letter> ReadLetters(std::string_view text, bool richText);
+// tags, nested at will; anything else in angle brackets is shown as it stands. Replaces the letters.
+void ReadLetters(std::string_view text, bool richText, std::vector<Letter>& letters);
 
 inline bool IsUtf8Continuation(char byte) { return (byte & 0xC0) == 0x80; }
 

@@ -8,6 +8,12 @@
 namespace tuppence {
 namespace {
 
+std::vector<Letter> RichLetters(std::string_view text) {
+  std::vector<Letter> letters;
+  ReadLetters(text, true, letters);
+  return letters;
+}
+
 class TextTest : public InterfaceTest {
  protected:
   static QuadBatch Draw() {
@@ -27,7 +33,7 @@ class TextTest : public InterfaceTest {
 
 std::u32string Characters(std::string_view text) {
   std::u32string characters;
-  for (const Letter& letter : ReadLetters(text, true)) characters += letter.character;
+  for (const Letter& letter : RichLetters(text)) characters += letter.character;
   return characters;
 }
 
@@ -35,7 +41,7 @@ TEST(TextMarkupTest, ReadsTagsAndSurvivesBadInput) {
   EXPECT_EQ(Characters("</b></color>1 < 2 <i> <color=nonsense> <b"), U"1 < 2 <i> <color=nonsense> <b");
   EXPECT_EQ(Characters("€é\x80x\xE2\x82"), U"€é\uFFFDx\uFFFD");
 
-  const auto letters = ReadLetters("<color=#FF0000>a<b><color=#0000FF>b</color></b>c</color>d", true);
+  const auto letters = RichLetters("<color=#FF0000>a<b><color=#0000FF>b</color></b>c</color>d");
   ASSERT_EQ(letters.size(), 4u);
   EXPECT_TRUE(letters[1].bold && letters[1].color == Rgb(0x0000FF));
   EXPECT_TRUE(!letters[2].bold && letters[2].color == Rgb(0xFF0000));
