@@ -78,8 +78,8 @@ void Window::SetIcon(const Sprite& sprite) {
   const Vec2i corner = glm::round(sprite.uv().min * Vec2(page->size));
   const Vec2i size = glm::round(sprite.uv().size() * Vec2(page->size));
   const int pitch = page->size.x * 4;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(&pixels[corner.y * pitch + corner.x * 4],
-                                                         size.x, size.y, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(&pixels[corner.y * pitch + corner.x * 4], size.x,
+                                                         size.y, 32, pitch, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window_.get(), icon);
   SDL_FreeSurface(icon);
 }

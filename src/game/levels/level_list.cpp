@@ -14,7 +14,8 @@ LevelList LevelList::FromAllLevels() {
   // The build gives each level a line. Parsed together, they would take twenty times the memory.
   for (std::string_view line : Split(all, '\n')) {
     if (line.ends_with(',')) line.remove_suffix(1);
-    if (line.ends_with('}')) list.levels_.emplace_back([text = std::string(line)] { return ReadLevel(text); });
+    if (line.ends_with('}'))
+      list.levels_.emplace_back([text = std::string(line)] { return ReadLevel(text); });
   }
   if (list.size() == 0) throw std::runtime_error("the built-in levels are missing");
   return list;

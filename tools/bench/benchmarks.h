@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/options.h"
+
+// Each prints its figures, the chief one last, and throws std::runtime_error when it cannot be run.
+namespace tuppence::bench {
+
+// In a window that never waits and draws every frame. The frames are timed after the first, whole picture.
+void MeasureFrames(const Options& options, int frames);
+void MeasureLoads(const Options& options, int loads);
+
+// Without a window. Only the time from each tap until the board settles counts.
+void MeasurePlay(const Options& options, int levels);
+
+}  // namespace tuppence::bench
