@@ -8,6 +8,9 @@
 namespace tuppence {
 namespace {
 
+constexpr std::string_view kPrivacyNote =
+    "Tuppence has no accounts. Your progress and play statistics are stored on this device.";
+
 // Returns the switch, which is the control of that name.
 Element<Button> AddSwitchRow(SceneObject& panel, const std::string& name, std::string_view icon, float y) {
   const auto row = AddWell(panel, name + "Row").Size(740, 156).Pin(Anchor::kTop, 0, y);
@@ -31,10 +34,16 @@ void BuildSettingsPopup(SceneObject& root) {
   popup.vibrateImage = AddSwitchRow(frame.panel, "Vibration", "icon/vibrate", -398)
                            .OnClick(popup, &SettingsPopup::OnVibrateClick);
 
+  const auto note =
+      AddText(frame.panel, "PrivacyNote", kPrivacyNote, TextLook::kBody.Sized(38).Colored(kWhite))
+          .Size(840, 150)
+          .Pin(Anchor::kBottom, 0, -90)
+          .Hidden();
   AddButton(frame.panel, "Privacy", Plate::kBlue, "Privacy Policy")
       .Size(540, 132)
       .Pin(Anchor::kBottom, 0, 206)
-      .OnClick(popup, &SettingsPopup::OnPrivacyPolicyClick);
+      .OnClick(popup, &SettingsPopup::OnPrivacyPolicyClick)
+      .OnClick(popup, [note] { note.object().SetActive(!note.object().activeSelf()); });
   popup.versionText =
       AddText(frame.panel, "Version", "", TextLook::kCaption).Size(600, 48).Pin(Anchor::kBottom, 0, 88);
 }
