@@ -29,6 +29,6 @@ struct Material {
 // Renderers share a material, so that a change to it shows on all of them.
 using MaterialRef = std::shared_ptr<Material>;
 
-inline MaterialRef Share(Material material) { return std::make_shared<Material>(std::move(material)); }
+inline MaterialRef Share(const Material& material) { return std::make_shared<Material>(material); }
 
 }  // namespace tuppence
