@@ -53,7 +53,9 @@ vec3 Shade(vec3 base, vec3 n) {
   float spot = smoothstep(0.84, 1.0, dot(n, kSpot)) * gloss;
   float rim = 1.0 - abs(dot(n, toViewer));
   vec3 shine = 1.3 * spot + 0.6 * streak + kRimTint * (0.5 * rim * rim * rim * gloss);
-  return mix(base, mix(lit, vec3(1.0), min(shine, 1.0)), finish.x) + emission;
+  // A glow takes the surface's own hue: added white would turn red coins into pink ones.
+  vec3 glow = 1.8 * emission * base;
+  return mix(base, mix(lit, vec3(1.0), min(shine, 1.0)), finish.x) + glow;
 }
 
 // The cofactors keep a normal upright under uneven scale; the sign undoes their flip in a mirror.
