@@ -13,6 +13,8 @@ constexpr Rect kNextBox{{-516, 538}, {-312, 766}};
 constexpr float kFrameOverlap = 22;
 constexpr float kBeyondScreen = 20000;
 constexpr Color kShade = Palette::kBackdrop.WithAlpha(0.5f);
+// Hints stress words in greys and slate blues too, which need a darker outline than the usual ink.
+constexpr TextLook kHintLook{{.size = 60, .wraps = true, .outline = 0.085f, .outlineColor = Rgb(0x05061A)}};
 
 void Pulse(SceneObject& object, float scale) {
   constexpr float kSeconds = 0.6f;
@@ -48,7 +50,8 @@ void AddHintBox(FTUE& ftue, SceneObject& stage) {
   ftue.textRect = hint.Pin(Anchor::kBottom, ftue.defaultTextPos.x, ftue.defaultTextPos.y);
   // Short of the bottom edge, into which the tallest pile reaches while the next box is explained.
   const auto box = AddImage(hint, "Box", "ui/hint_box").Inset(14, 0, 14, 30);
-  ftue.infoText = AddText(box, "Text", "", TextLook::kLabel.Sized(50).Wrapped()).Inset(26, 20, 26, 34);
+  // Room for two lines: a long hint shrinks rather than take a third.
+  ftue.infoText = AddText(box, "Text", "", kHintLook).Inset(26, 38, 26, 52);
 }
 
 void AddHand(FTUE& ftue, SceneObject& stage) {

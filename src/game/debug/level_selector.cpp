@@ -22,7 +22,7 @@ void LevelSelector::Show() {
 }
 
 void LevelSelector::ShowClass() {
-  Open();
+  Open({.fadeSeconds = 0.2f});
   for (int index = 1, count = LevelCount(); index <= count; ++index) {
     Instantiate<LevelSelectorItem>(levelSelectorItemPrefab, contents.get()).Init(index);
   }

@@ -46,13 +46,13 @@ void Popup::Open(PopupOpening opening) {
     SetInteractable(!hiding_);
   });
   if (backdrop) backdrop->alpha = 0;
-  FadeBackdrop(1);
+  FadeBackdrop(1, opening.fadeSeconds.value_or(kScaleSeconds));
 }
 
 void Popup::Close(PopupClosing closing) {
   if (std::exchange(closing_, true)) return;
   if (!closing.pausesUntilGone) ResumePlay(*this);
-  FadeBackdrop(0);
+  FadeBackdrop(0, kScaleSeconds);
   ShrinkPanel();
   // Timed by the popup itself, so that killing the panel's tweens cannot leave it covering the screen.
   StartRoutine(DestroyAfter(kScaleSeconds + closing.linger));
@@ -80,12 +80,10 @@ void Popup::SetInteractable(bool interactable) {
   (group ? *group : object().Add<CanvasGroup>()).interactable = interactable;
 }
 
-void Popup::FadeBackdrop(float alpha) {
+void Popup::FadeBackdrop(float alpha, float seconds) {
   if (!backdrop) return;
   Tweens::Kill(*backdrop);
-  Tweens::Fade(*backdrop, alpha, kScaleSeconds)
-      .SetEase(alpha > 0 ? Ease::OutCubic : Ease::InQuad)
-      .SetUnscaled();
+  Tweens::Fade(*backdrop, alpha, seconds).SetEase(alpha > 0 ? Ease::OutCubic : Ease::InQuad).SetUnscaled();
 }
 
 Routine Popup::DestroyAfter(float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,9 @@
 namespace tuppence {
 
 struct PopupOpening {
-  float fromScale = 0;          // 1: it is there at once
-  bool inertUntilOpen = false;  // its controls wait for the panel to finish growing
+  float fromScale = 0;               // 1: it is there at once
+  bool inertUntilOpen = false;       // its controls wait for the panel to finish growing
+  std::optional<float> fadeSeconds;  // of the backdrop; otherwise it keeps pace with the panel
 };
 
 struct PopupClosing {
@@ -59,7 +61,7 @@ class Popup : public Component, public Tracked<Popup> {
 
  private:
   void SetInteractable(bool interactable);
-  void FadeBackdrop(float alpha);
+  void FadeBackdrop(float alpha, float seconds);
   Routine DestroyAfter(float seconds);
 
   std::uint64_t openingNumber_ = 0;
