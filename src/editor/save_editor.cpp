@@ -31,7 +31,7 @@ std::optional<LevelNumber> SaveEditor::OnSaveButtonClicked() {
   // While the scene fades out, the field already names the level to come, but the board is still the old one.
   if (LevelEditor::loadingLevel()) return std::nullopt;
   const LevelEditor& editor = *LevelEditor::Instance;
-  const auto number = editor.ReadLevelNumber();
+  auto number = editor.ReadLevelNumber();
   if (!number) return std::nullopt;
 
   LevelEditor::SetEditorLevelIndex(number->value);

@@ -31,7 +31,7 @@ SceneObject& AddCutEffect(SceneObject& tether, void (*build)(SceneObject&)) {
 
 void BuildTetherBody(SceneObject& object, RopeRenderer::Style style, Material material) {
   object.Add<RopeBody>();
-  object.Add<MeshRenderer>(nullptr, Share(std::move(material)));
+  object.Add<MeshRenderer>(nullptr, Share(material));
   object.Add<RopeRenderer>(style);
 }
 

@@ -59,8 +59,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   if (!file) return std::nullopt;
   std::string content;
   char chunk[16384];
-  while (const std::size_t size = std::fread(chunk, 1, sizeof chunk, file.get())) content.append(chunk, size);
-  if (std::ferror(file.get())) return std::nullopt;
+  while (!std::feof(file.get())) {
+    content.append(chunk, std::fread(chunk, 1, sizeof chunk, file.get()));
+    if (std::ferror(file.get())) return std::nullopt;
+  }
   return content;
 }
 
