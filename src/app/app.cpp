@@ -22,7 +22,7 @@ void Connect(std::unique_ptr<Device> device) {
 
 // The checkout's own levels for a program in build/<preset>/bin, else a folder beside the editor's data.
 std::filesystem::path DefaultLevelsDir(const Platform& platform) {
-  const auto checkout = (platform.assetDir / "../../../../assets/levels").lexically_normal();
+  auto checkout = (platform.assetDir / "../../../../assets/levels").lexically_normal();
   if (std::filesystem::is_directory(checkout)) return checkout;
   const auto own = platform.dataDir / "levels";
   std::error_code reportedBySaving;

@@ -21,7 +21,6 @@ std::uintptr_t lastBlock;
 }  // namespace
 
 // The compiler calls this at the start of each block.
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" TUPPENCE_HOT void __sanitizer_cov_trace_pc() {
   // From a fixed place in the program, so that it is the same wherever that is loaded.
   const std::uintptr_t offset =

@@ -77,7 +77,7 @@ void PlayAtRandom(std::uint32_t firstSeed, long frames) {
   RandomPlayer::Sightings sightings;
   long played = 0;
   for (std::uint32_t seed = firstSeed; played < frames; ++seed) {
-    std::cout << "seed " << seed << " after " << played << " frames\n" << std::flush;
+    std::cout << "seed " << seed << " after " << played << " frames" << std::endl;
     played += PlayInstallation(seed, sightings);
   }
   for (const auto& [name, count] : sightings) fmt::print("{:>7} {}\n", count, name);

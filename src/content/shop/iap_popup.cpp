@@ -50,8 +50,8 @@ void AddSection(IAPPopup& popup, SceneObject& list, const Section& section) {
   const CardShape& shape = ShapeFor(section);
   const int fitting = static_cast<int>((kListWidth + kCardGap.x) / (shape.size.x + kCardGap.x));
   const int columns = std::clamp(section.gridMaxHorizontalCellCount, 1, fitting);
-  const auto rows = static_cast<float>((std::ssize(section.allOffers) + columns - 1) / columns);
-  const float height = rows * (shape.size.y + kCardGap.y) - kCardGap.y;
+  const auto rows = (std::ssize(section.allOffers) + columns - 1) / columns;
+  const float height = static_cast<float>(rows) * (shape.size.y + kCardGap.y) - kCardGap.y;
 
   const auto block = AddGroup(list, section.sectionName).Size(kListWidth, kHeadingHeight + height);
   if (IsNoAds(section)) popup.noAdsParent = block;

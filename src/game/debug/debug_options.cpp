@@ -43,6 +43,7 @@ void DebugOptions::SetInfiniteHealthAmount(int hours) {
 }
 
 std::string DebugOptions::backgroundHexColor() const { return Host().GetBackgroundColor(); }
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the panel binds setters that take their value
 void DebugOptions::SetBackgroundHexColor(std::string colorHex) { Host().SetBackgroundColor(colorHex); }
 void DebugOptions::ResetBackgroundColor() { Host().ResetBackgroundColor(); }
 

@@ -39,10 +39,10 @@ void LevelList::Replace(std::string_view levelsJson) {
     return Log::Warning("[LEVELS] Ignoring remote levels: not a JSON array");
   for (const nlohmann::json& json : *levels) {
     try {
-      const LevelData level = ReadLevel(json);
+      LevelData level = ReadLevel(json);
       const int id = level.levelId.value_or(0);
       if (!Has(id)) throw LevelError(fmt::format("its id {} is not in 1..{}", id, size()));
-      levels_[id - 1] = [level] { return level; };
+      levels_[id - 1] = [level = std::move(level)] { return level; };
     } catch (const LevelError& error) {
       Log::Warning("[LEVELS] Ignoring a remote level: {}", error.what());
     }

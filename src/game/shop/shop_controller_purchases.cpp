@@ -42,7 +42,7 @@ void ShopController::TryGettingOffer(const ShopOfferConfig& offer, std::string_v
 
 void ShopController::BuyFromStore(const ShopOfferConfig& offer, StoreCallback callback) {
   // What is paid for is granted, even if its time ran out while the player was deciding.
-  const auto onAnswer = [offer, callback](bool obtained) {
+  const auto onAnswer = [offer, callback = std::move(callback)](bool obtained) {
     if (obtained) {
       Grant(offer, "iap");
     } else {

@@ -37,11 +37,12 @@ void PrePermissionPopup::AcceptAnswers() {
 
 void PrePermissionPopup::Close(Action closeCallback) {
   SetButtonsInteractable(false);
-  StartRoutine(PlayAnim(animDuration_ * kClosingShare, closeAnim, [this, closeCallback] {
+  const auto finish = [this, closeCallback = std::move(closeCallback)] {
     if (closeCallback) Guarded("the consent popup's callback", closeCallback);
     noAction_ = yesAction_ = nullptr;
     Destroy(object());
-  }));
+  };
+  StartRoutine(PlayAnim(animDuration_ * kClosingShare, closeAnim, finish));
 }
 
 Routine PrePermissionPopup::PlayAnim(float duration, AnimationCurve curve, Action callback) {

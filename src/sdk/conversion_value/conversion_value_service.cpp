@@ -22,6 +22,7 @@ int WholeSeconds(TimePoint::duration span) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(span).count());
 }
 
+// NOLINTBEGIN(*-reference-coroutine-parameters): the results belong to the awaiting routine
 Routine Post(std::string url, std::string json, WebResponse& result) {
   auto request = WebRequest::Post(std::move(url), std::move(json), "application/json");
   try {
@@ -37,6 +38,7 @@ Routine Await(std::shared_ptr<std::optional<ConversionValueService::Answer>> arr
   while (service && !arrival->has_value()) co_await NextFrame();
   answer = arrival->value_or(std::nullopt);
 }
+// NOLINTEND(*-reference-coroutine-parameters)
 
 }  // namespace
 

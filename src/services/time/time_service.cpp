@@ -32,6 +32,7 @@ WebTimeService::WebTimeService(std::string_view endpoint) : url_(endpoint) {
   if (!url_.ends_with(kPath)) url_ += kPath;
 }
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): the result belongs to the awaiting routine
 Routine WebTimeService::Ask(std::optional<std::int64_t>& unixSeconds) {
   auto request = WebRequest::Get(url_);
   co_await request.Send();
@@ -44,6 +45,7 @@ Routine WebTimeService::Ask(std::optional<std::int64_t>& unixSeconds) {
   }
 }
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): the result belongs to the awaiting routine
 Routine DeviceTimeService::Ask(std::optional<std::int64_t>& unixSeconds) {
   co_await NextFrame();
   unixSeconds = TimeExtensions::TotalSeconds(Time::utcNow());
