@@ -23,19 +23,18 @@ struct TextLook {
   static const TextLook kBody;
   static const TextLook kCaption;
 
-  constexpr TextLook Sized(float size) const { return With(&TextStyle::size, size); }
-  constexpr TextLook Aligned(Vec2 alignment) const { return With(&TextStyle::alignment, alignment); }
-  constexpr TextLook Wrapped() const { return With(&TextStyle::wraps, true); }
-  constexpr TextLook Outlined(Color outline) const { return With(&TextStyle::outlineColor, outline); }
-  constexpr TextLook Colored(Color fill) const { return {style, fill}; }
-
- private:
+  // Before its users, or clang cannot evaluate them at compile time.
   template <class T>
   constexpr TextLook With(T TextStyle::*field, T value) const {
     TextLook changed = *this;
     changed.style.*field = value;
     return changed;
   }
+  constexpr TextLook Sized(float size) const { return With(&TextStyle::size, size); }
+  constexpr TextLook Aligned(Vec2 alignment) const { return With(&TextStyle::alignment, alignment); }
+  constexpr TextLook Wrapped() const { return With(&TextStyle::wraps, true); }
+  constexpr TextLook Outlined(Color outline) const { return With(&TextStyle::outlineColor, outline); }
+  constexpr TextLook Colored(Color fill) const { return {style, fill}; }
 };
 
 inline constexpr TextLook TextLook::kDisplay{{.size = 104, .outline = 0.095f, .drop = 0.04f}};
