@@ -1,5 +1,7 @@
 #include "engine/host/window.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,13 +16,20 @@ namespace {
 constexpr float kLargestShareOfDisplay = 0.9f;
 constexpr Vec2i kSmallestSize{180, 320};
 
+// The display stays open: closing it would unload the driver that the window is about to need.
+bool HasGraphicsDriver() {
+  SDL_setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
+  EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+  return eglInitialize(display, nullptr, nullptr) == EGL_TRUE;
+}
+
 // Each hint gives way to the environment variable of its name.
 SdlSubsystem StartVideo() {
   // Left to itself, SDL would fall back on a driver that shows nothing.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11,kmsdrm");
-  // Without a driver EGL fails in a way that we can report, where GLX ends the process.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  SDL_setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
+  // In software GLX shows a frame some 10 ms sooner than EGL. But without a driver it ends the process,
+  // where EGL fails in a way that we can report.
+  if (!HasGraphicsDriver()) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
