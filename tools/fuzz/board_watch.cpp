@@ -162,6 +162,7 @@ void BoardWatch::Look() {
     CheckOutcome(now);
   }
   movedEver_ |= now.moved;
+  infiniteLives_ = now.infiniteLives;
   last_ = now;
 }
 
@@ -177,7 +178,7 @@ void BoardWatch::Begin(const Sighting& now) {
 
 void BoardWatch::EndAttempt(const Sighting& now) const {
   const bool lost = last_.outcome == Board::Outcome::Lost || (movedEver_ && !last_.winCertain);
-  const bool infinite = last_.infiniteLives > 0;
+  const bool infinite = infiniteLives_ > 0;
   if (last_.winCertain && livesCharged_ > 0)
     Fail(Credits, "won-life", "a life is charged for a level that was won");
   if (livesCharged_ > 1)
@@ -284,7 +285,7 @@ void BoardWatch::CheckOutcome(const Sighting& now) const {
 
 // Each change of the purse, the lives or the stock of boosters has a cause that the rules allow.
 void BoardWatch::CheckCredits(const Sighting& now) {
-  if (last_.board == 0 && now.board == 0) return;
+  if (looks_ == 1) return;                             // the first launch pays the new player's purse
   if (now.transactions != last_.transactions) return;  // the store; the kills check its books
   const bool keptPlaying = now.board == last_.board && last_.outcome == Board::Outcome::Lost &&
                            now.outcome == Board::Outcome::Playing;
@@ -300,7 +301,8 @@ void BoardWatch::CheckCredits(const Sighting& now) {
       Fail(Credits, "boosters", fmt::format("{} of booster {} come from nowhere", change, i));
     }
   }
-  if (livesChange == CurrentGame::kMaxLives && now.money < last_.money) price += gameConfig().lifeCost;
+  if (livesChange > 0 && now.lives == CurrentGame::kMaxLives && now.money < last_.money)
+    price += gameConfig().lifeCost;  // a refill
 
   const long moneyChange = static_cast<long>(now.money) - last_.money;
   if (moneyChange > 0) {

@@ -102,6 +102,7 @@ class BoardWatch {
   // Of the attempt at the board in play.
   int livesCharged_ = 0;
   bool movedEver_ = false;
+  int infiniteLives_ = 0;  // as the game last had them, whatever the player's store says since
   int rewardsPaid_ = 0;
   long looks_ = 0;
   long wins_ = 0;
