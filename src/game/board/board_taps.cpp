@@ -38,6 +38,10 @@ void EaseTimeScale() {
 void Board::Update() {
   if (IsGuideStuck()) TutorialProgress::NextStep();
   if (IsPlayPaused()) return;
+  if (reviewDue_ && outcome_ == Outcome::Playing && !isMoving()) {
+    reviewDue_ = false;
+    ReviewOutcome();
+  }
   EaseTimeScale();
   if (boosterCoinPickerActivated) PulsePickable();
   if (!Input::worldPressed() || !userInteractionEnabled) return;
@@ -67,7 +71,8 @@ Coins Board::GetClickedCoinGroup() const {
 
 void Board::OnCoinClicked(Cell& selectedCell) {
   Coin* top = selectedCell.topCoin();
-  if (!top || top->inBin || IsPlayPaused() || selectedCell.isBusy || IsHeldBackByFullHolders(selectedCell))
+  if (!top || top->inBin || IsPlayPaused() || isOutcomeCertain() || selectedCell.isBusy ||
+      IsHeldBackByFullHolders(selectedCell))
     return;
 
   if (double& start = Global<LevelContext>().levelStartTime; start < 0) start = Time::time();

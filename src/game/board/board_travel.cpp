@@ -46,7 +46,6 @@ Routine Board::SendCoinsToObjectiveBoard(Handle<Cell> selectedCell, bool isDoubl
 }
 
 Board::Send Board::BeginSend(Cell& source) {
-  ++sendsUnderWay_;
   source.isBusy = true;
   return {.source = source};
 }
@@ -98,11 +97,7 @@ void Board::HandOver(const Send& send) {
   Run(AwaitLastLanding());
 }
 
-void Board::EndSend(const Send& send) {
-  send.source->isBusy = false;
-  --sendsUnderWay_;
-  TestForLoss();
-}
+void Board::EndSend(const Send& send) { send.source->isBusy = false; }
 
 bool Board::CheckIfAllBufferCellsAreFull(bool justCheck) {
   const auto& holders = bufferBoard->cells;

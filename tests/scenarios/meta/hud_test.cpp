@@ -125,7 +125,7 @@ TEST_F(Hud, NoBoosterIsWastedOnABoardThatHasJustBeenLost) {
   Play();
   TapAndSettle({0, 0, 0, 1});
   game.Tap(1);
-  game.WaitUntil([] { return Board::Instance->outcome() == Board::Outcome::Lost; });
+  game.WaitUntil([] { return Board::Instance->isOutcomeCertain(); });
   game.Click("ExtraBuffer");
   EXPECT_EQ(Stock(BoosterType::ExtraBuffer), 1);
 }

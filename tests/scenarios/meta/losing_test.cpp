@@ -96,15 +96,20 @@ TEST_F(Losing, HoldersThatEmptyDuringARestartsFadeCostNoSecondLife) {
   EXPECT_EQ(CurrentGame::lives(), 4);
 }
 
-TEST_F(Losing, RestartCannotThrowAwayAWinThatIsOnItsWay) {
-  Play();
-  game.Tap(kWinningCell);
-  game.WaitUntil([] { return Board::Instance->objectiveColors.empty(); });
-  game.Click("Restart");
-  game.Settle();
-
-  EXPECT_THAT(LevelEndReasons(), ElementsAre("success"));
-  EXPECT_EQ(CurrentGame::lives(), 5);
+TEST_F(Losing, RestartIsIgnoredFromTheMomentTheEndIsCertain) {
+  for (const bool wins : {true, false}) {
+    SCOPED_TRACE(wins ? "a win" : "a loss");
+    Play();
+    if (!wins) TapAndSettle({0, 0, 0, 1});
+    game.Tap(wins ? kWinningCell : 1);
+    game.Wait(0.2);
+    game.Click("Restart");
+    game.Settle();
+    EXPECT_THAT(popups(), ElementsAre("ResultPopup"));
+    EXPECT_EQ(LevelEndReasons().back(), wins ? "success" : "Normal");
+    EXPECT_EQ(CurrentGame::lives(), 5);
+  }
+  EXPECT_EQ(Level::selectedIndex(), kLevel + 1);
 }
 
 TEST_F(Losing, QuittingCostsOneLifeAfterAMoveOrALossAndNoneWithInfiniteLives) {
@@ -129,22 +134,18 @@ TEST_F(Losing, QuittingCostsOneLifeAfterAMoveOrALossAndNoneWithInfiniteLives) {
   EXPECT_EQ(CurrentGame::lives(), 3);
 }
 
-TEST_F(Losing, RestartNeedsAMoveAndThenCostsOneLifeWhateverHappensDuringItsFade) {
+TEST_F(Losing, RestartNeedsAMoveAndThenCostsOneLifeWhateverLandsDuringItsFade) {
   Play();
   game.Click("Restart");
   game.Wait(2);
   EXPECT_THAT(LevelEndReasons(), IsEmpty());
 
-  int lives = 5;
-  for (const bool wins : {false, true}) {
-    TapAndSettle({0, 0, 0, 1});
-    game.Tap(1);  // into the bin
-    game.WaitUntil([] { return Board::Instance->outcome() == Board::Outcome::Lost; });
-    game.Wait(0.6);  // so that the result is due before the fade is over
+  for (const int lives : {4, 3}) {
+    TapAndSettle({0, 0});
+    game.Tap(0);
     game.Click("Restart");
-    if (wins) Board::Instance->NextLevel();
     AwaitNextScene();
-    EXPECT_EQ(CurrentGame::lives(), --lives);
+    EXPECT_EQ(CurrentGame::lives(), lives);
     EXPECT_EQ(Level::selectedIndex(), kLevel);
   }
   EXPECT_THAT(LevelEndReasons(), ElementsAre("restart", "restart"));

@@ -98,17 +98,5 @@ TEST_F(Winning, TheBarFillsTowardsAFeatureWhichIsThenAnnouncedOnce) {
   EXPECT_THAT(popups(), IsEmpty());
 }
 
-TEST_F(Winning, AWinThatReplacesALossCostsNoLife) {
-  Play();
-  Lose();
-  Board::Instance->NextLevel();
-  game.Settle();
-  EXPECT_THAT(popups(), ElementsAre("ResultPopup"));
-  game.Click("Collect");
-  AwaitNextScene();
-  EXPECT_EQ(Level::selectedIndex(), kLevel + 1);
-  EXPECT_EQ(CurrentGame::lives(), 5);
-}
-
 }  // namespace
 }  // namespace tuppence

@@ -81,8 +81,9 @@ void Booster::OnBoosterClick() {
   if (level.boosterButtonsUpdating()) return;
   Sounds::Play(SoundType::Button);
   Board& board = *level.board;
-  // Play also rests in the moment before a result is shown, when a booster would be wasted.
-  if (board.coinsAreBeingSent > 0 || board.nextObjectiveLoading || IsPlayPaused()) return;
+  // Once the level's end is certain, a booster would be wasted.
+  if (board.coinsAreBeingSent > 0 || board.nextObjectiveLoading || IsPlayPaused() || board.isOutcomeCertain())
+    return;
 
   if (board.boosterCoinPickerActivated) {
     level.ResetBoosterButtons();

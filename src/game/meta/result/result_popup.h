@@ -18,8 +18,8 @@ class ResultPopup final : public Popup {
  public:
   static inline Handle<ResultPopup> ActivePopup;
 
-  // `reason` is "success", or the name of the CoinType that lost the level. A result that is on screen stays,
-  // unless it is a loss and this is a win.
+  // `reason` is "success", or the name of the CoinType that lost the level. The board decides each outcome
+  // once, so a result never replaces another.
   static void Show(bool success, int timeSpent, std::string_view reason);
   static bool isOpen() { return ActivePopup && !ActivePopup->isHiding(); }
   // The last result was a win. It holds until the next level has been announced.

@@ -23,7 +23,6 @@ constexpr double kPayOutSeconds = 1.5;
 
 void RecordWin() {
   CurrentGame::SetMovedOnceOnCurrentLevel(false);
-  CurrentGame::SetLifeLost(false);  // the win may have replaced a loss
   const int levelId = Global<LevelContext>().selectedLevelIdJson;
   LevelSaveData::AddPlayedLevelID(levelId);
   if (LevelManager::isLoopLevel())
