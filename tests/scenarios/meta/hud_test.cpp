@@ -32,12 +32,10 @@ TEST_F(Hud, ABoosterIsLockedThenOfferedFreeUntilItIsClaimed) {
 
   Level::SetSelectedIndex(7);
   Play();
-  ClickAndWait("Close");
-  Play();
   ClickAndWait("Claim", 0.5);
   Relaunch();  // before it has landed
   EXPECT_EQ(Stock(BoosterType::ExtraBuffer), 0);
-  ClickAndWait("Claim", 2);
+  ClickAndWait("Close", 2);  // closing claims it too
   EXPECT_EQ(Level::Instance->booster(BoosterType::ExtraBuffer).countText->text(), "1");
   Relaunch();
   EXPECT_THAT(popups(), IsEmpty());

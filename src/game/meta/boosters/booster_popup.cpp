@@ -45,6 +45,7 @@ void BoosterPopup::Show(BoosterType boosterType, bool firstClaim) {
 
 void BoosterPopup::ShowClass(const VideoTutorialDefinition& definition, bool firstClaim) {
   type_ = definition.type;
+  firstClaim_ = firstClaim;
   unlockedPanel->SetActive(firstClaim);
   unlockTab->SetActive(firstClaim);
   buyPanel->SetActive(!firstClaim);
@@ -76,6 +77,13 @@ void BoosterPopup::OnClaimClick() {
   if (isHiding()) return;
   Sounds::Play(SoundType::Button);
   SpawnBooster(1, true);
+}
+
+// A free booster is not turned down by closing its popup.
+void BoosterPopup::OnCloseClick() {
+  if (isHiding()) return;
+  if (firstClaim_) return OnClaimClick();
+  HideClass();
 }
 
 void BoosterPopup::SpawnBooster(int count, bool isClaim) {
