@@ -66,6 +66,18 @@ TEST_F(Lives, ARefillIsRefusedWithoutTheCoinsAndOtherwiseBringsAllFive) {
   EXPECT_THAT(Events("ool_refill_cant_afford"), SizeIs(1));
 }
 
+// Scripts settle between their steps, and must never race what is still coming.
+TEST_F(Lives, SettlingWaitsForTheRefillsHeartsAndThenForTheCoinPickersBanner) {
+  CurrentGame::SetBoosterCount(BoosterType::CoinPicker, 1);
+  PlayOutOfLives();
+  game.Click("Refill");
+  game.Settle();
+  EXPECT_EQ(CurrentGame::lives(), 5);
+  game.Click("CoinPicker");
+  game.Settle();
+  EXPECT_FALSE(Level::Instance->boosterButtonsUpdating());
+}
+
 TEST_F(Lives, AnAdvertThatFailsLeavesTheButtonsAliveAndAWatchedOneBringsOneLife) {
   using namespace services;
   PlayOutOfLives();

@@ -92,7 +92,8 @@ TEST_F(Buying, TheGiftUnlocksTheTimedOfferWhichEndsBeforeThePlayersEyes) {
 
   game.AdvanceClock(24 * 3600 - 600);
   game.Wait(0.1);
-  EXPECT_THAT(Slot("starter_deal").timerText->text(), testing::AnyOf("0:10:00", "0:09:59"));
+  // Less the seconds that the gift took to land.
+  EXPECT_THAT(Slot("starter_deal").timerText->text(), testing::MatchesRegex("0:(10:00|09:5[0-9])"));
   game.AdvanceClock(601);
   game.Wait(0.1);
   EXPECT_FALSE(CanPress("starter_deal"));

@@ -25,12 +25,14 @@ void RewardFlights::Shower(CoinShower shower) {
 }
 
 Routine RewardFlights::Pour(CoinShower shower, Debt debt) {
+  ++pouring_;
   for (int i = 0; i < shower.coinCount; ++i) {
     const Vec3 offset{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), 0};
     Launch(gameConfig().moskCoinPrefab, {.from = shower.from + offset * shower.scatter, .to = shower.to},
            shower.onLanding);
     co_await WaitForSeconds(shower.interval);
   }
+  --pouring_;
   debt.Pay();
 }
 

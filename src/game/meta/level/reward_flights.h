@@ -35,9 +35,13 @@ class RewardFlights final : public Component {
   // The object pulls back, darts to its goal, and goes.
   void Launch(const Template& recipe, const Flight& flight, std::function<void()> onLanding);
   void Shower(CoinShower shower);
+  // Nothing is in the air, and no shower is still pouring.
+  bool isIdle() const { return object().children().empty() && pouring_ == 0; }
 
  private:
   Routine Pour(CoinShower shower, Debt debt);
+
+  int pouring_ = 0;
 };
 
 }  // namespace tuppence
