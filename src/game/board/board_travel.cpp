@@ -94,7 +94,11 @@ void Board::HandOver(const Send& send) {
     source.ShowShadow(std::ranges::any_of(source.coins, [](Handle<Coin> coin) { return coin->onBoard; }));
   if (send.hiddenCoin && send.hiddenCoin->hideTube) Run(RevealHiddenCoinsUnder(send.hiddenCoin));
   if (const Coin* top = source.topCoin(); top && top->tnt) top->tnt->ActivateTNT();
-  if (source.tunnel) source.tunnel->SpawnNextBatch();
+  // A panel that this run broke may free a tunnel that has been waiting under it.
+  for (const Handle<Cell> cell : boardCells) {
+    if (cell->tunnel) cell->tunnel->PayWhatIsDue();
+  }
+  if (source.tunnel) source.tunnel->Refill();
   Run(AwaitLastLanding());
 }
 

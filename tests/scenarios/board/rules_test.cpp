@@ -67,6 +67,8 @@ const Rule kObstacles[] = {
   {"TntLeavesUnderAPlainCoin", L("RB", {{0, "5R! 1R"}, {1, "1G 1B"}}).Fuse(1), "0 1", "box 6R | 1B - - - | 1: 1G"},
 
   {"TunnelFeedsRunByRun", L("RB", {{0, "1Y 1R"}}).Tunnel(0, "2G 1B"), "0", "box 1R | - - - - | 0: 2G 1Y tunnel=1"},
+  {"TunnelWaitsForTheGlassOverItsPile", L("RB", {{0, "1R 1Y 2P"}, {1, "2O 1K"}}).Glass(0, 2).Tunnel(0, "2D"), "0 0 1",
+   "box 0R | 2P 1K - - | 0: 2D 1R 1Y | 1: 2O"},
   {"FullPileDropsATunnelsCoin", L("RB", {{15, "29Y 1R"}}).Tunnel(15, "3G"), "15", "box 1R | - - - - | 15: 1G 29Y"},
 
   {"HammersCaseTheLastHolders", L("GY", {{0, "2R^ 1B^"}}), "0", "box 0G | 1B - - x | 0: 2R"},
