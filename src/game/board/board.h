@@ -152,9 +152,10 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void EndPlay(Outcome outcome);
 
   Routine SlideInSecondBox();
-  void ListForPicker(Coin& coin);
+  void ListForPicker();
   void PulsePickable();
   void PickClickedRun(Cell& cell);
+  void RefusePick(const Coins& run, const Coin& culprit);
 
   BoardHost* host_ = nullptr;
   Outcome outcome_ = Outcome::Playing;
