@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "game/board/board.h"
+#include "game/board/dead_board.h"
 #include "game/board/landing.h"
 #include "game/board/tutorial/ftue.h"
 #include "game/foundation/level_context.h"
@@ -25,6 +26,8 @@ void Board::TestForLoss() {
     LevelFailed(CoinType::Normal);
   } else if (sendsUnderWay_ == 0 && !CheckIfMovesPossible()) {  // a send under way may yet open a move
     LevelFailed(remainingPileType_);
+  } else if (sendsUnderWay_ == 0 && IsDeadBoard(*this)) {
+    LevelFailed(CoinType::Normal);
   }
 }
 

@@ -36,6 +36,18 @@ const Rule kTravel[] = {
    "box 0G | 5R 5R 5R 3R | bin 2 | 1: 1G | lost Normal"},
 };
 
+const Rule kDeadBoards[] = {
+  {"KeyOnAHiddenCoin", L("RB", {{0, "1G?"}, {1, "1R"}, {2, "1Y"}}).Key({0, 0}, {1, 0}), "2",
+   "box 0R | 1Y - - - | 0: 1G? | 1: 1RL | lost Normal"},
+  {"KeysThatLockEachOther", L("RB", {{0, "1G 1P"}, {1, "1O 1K"}, {2, "1Y"}}).Key({0, 0}, {1, 1}).Key({1, 0}, {0, 1}),
+   "2", "box 0R | 1Y - - - | 0: 1G 1PL | 1: 1O 1KL | lost Normal"},
+  {"EmptiedWithBoxesLeft", L("RB", {{0, "1Y"}}), "0", "box 0R | 1Y - - - | lost Normal"},
+  {"AliveUntilTheSecondBoxHasPulled", L("RB", {{0, "2B"}}), "0 DoubleHolder", "box 0R 2B | - - - - | lost Normal"},
+  {"AliveUntilThePickerHasPicked",
+   L("RB", {{0, "1R 1G 1P"}, {1, "1O 1K"}, {2, "1Y"}}).Key({0, 1}, {1, 1}).Key({1, 0}, {0, 2}), "2 CoinPicker 0@0",
+   "box 1R | 1Y - - - | 0: 1G 1PL | 1: 1O 1KL | lost Normal"},
+};
+
 const Rule kObstacles[] = {
   {"RevealUncoversOneColour", L("RB", {{0, "2G? 3B? 1R"}}), "0", "box 1R | - - - - | 0: 2G? 3B"},
   {"RevealLeavesOtherObstacles", L("RB", {{0, "2B# 2B? 1R"}, {1, "1Y"}}), "0 1",
@@ -144,6 +156,8 @@ const Rule kBoosters[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Travel, RulesTest, testing::ValuesIn(kTravel), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(DeadBoards, RulesTest, testing::ValuesIn(kDeadBoards),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Obstacles, RulesTest, testing::ValuesIn(kObstacles),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Links, RulesTest, testing::ValuesIn(kLinks), testing::PrintToStringParamName());
