@@ -127,6 +127,7 @@ Routine Board::RevealHiddenCoinsUnder(Handle<Coin> coin) {
   std::vector<Handle<Coin>> hidden;
   for (auto lower = cell.coins.rbegin(); lower != cell.coins.rend(); ++lower) {
     if ((*lower)->index > coin->index || (*lower)->color != coin->color) continue;
+    // A coin without a tube keeps its type: making it plain would thaw ice or drop a shutter unseen.
     if (!(*lower)->hideTube) break;
     hidden.push_back(*lower);
   }

@@ -34,7 +34,8 @@ const Coin* RopeInTheWay(const Tabletop& board, const Coin& top) {
   return partner && !MayFollowItsRope(*partner) ? partner : nullptr;
 }
 
-// The padlock is tested before the key, as the player looks from the key to what it should open.
+// The padlock is tested before the key, whatever the order of the cells: when both are in the way, the
+// padlock's pile wobbles, which points to what has to be freed first.
 const Coin* KeyInTheWay(const Tabletop& board, const Coin& top) {
   if (!top.isKey) return nullptr;
   for (const Coin* end : {static_cast<const Coin*>(board.KeyLockPartnerOf(top)), &top}) {

@@ -91,6 +91,15 @@ TEST_F(FeedbackTest, ThePickerRefusesARunThatItsLinksHoldBackAndSpendsNothing) {
   }
 }
 
+TEST_F(FeedbackTest, AGapUnderTheLeavingRunIsLoggedAndPlayGoesOn) {
+  Play(SmallLevel("RB", {{15, "1R 1G 1R 1Y"}}).Glass(15, 2).Glass(15, 3));
+  Do("CoinPicker 15@0");
+  game.Wait(0.6);  // the picker's button comes back
+  Do("CoinPicker 15@2");
+  EXPECT_THAT(log.text(), testing::HasSubstr("No coin at height 1 of cell 15"));
+  EXPECT_EQ(Position(), "box 2R | - - - - | 15: 1G 1Y glass=2 glass=3");
+}
+
 TEST_F(FeedbackTest, ARefusedRopeFlashesAndTightensAndRecoversEvenWhenRefusedAgainMeanwhile) {
   Play(SmallLevel("RB", {{0, "1R"}, {1, "1G 1B"}}).Rope({0, 0}, {1, 0}));
   const RopeBody& body = *CoinAt({0, 0}).rope->physicsRope;
