@@ -152,7 +152,9 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void EndPlay(Outcome outcome);
 
   Routine SlideInSecondBox();
-  void ListForPicker();
+  std::vector<CoinColor> PickerColors() const;
+  void ListForPicker(const Coins& pickable);
+  void FollowPickList();
   void PulsePickable();
   void PickClickedRun(Cell& cell);
   void RefusePick(const Coins& run, const Coin& culprit);

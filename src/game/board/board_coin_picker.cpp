@@ -48,22 +48,33 @@ Routine CloseGap(Handle<Cell> cell, int pickedTop, int pickedCount) {
 void Board::ArmCoinPicker() {
   boosterCoinPickerActivated = true;
   SetGlassPanelsAlpha(gameConfig().glassPanelAlphaBooster);
-  ListForPicker();
+  ListForPicker(PickableCoins(*this, PickerColors()));
 }
 
-// The picker is for what a plain tap cannot reach.
-void Board::ListForPicker() {
+std::vector<CoinColor> Board::PickerColors() const {
   const std::size_t boxes =
       std::min<std::size_t>(objectiveColors.size(), boosterDoubleHolderActivated ? 2 : 1);
-  const std::vector<CoinColor> wanted(objectiveColors.begin(), objectiveColors.begin() + boxes);
-  coinsToScale.clear();
+  return {objectiveColors.begin(), objectiveColors.begin() + static_cast<std::ptrdiff_t>(boxes)};
+}
+
+void Board::ListForPicker(const Coins& pickable) {
+  coinsToScale.assign(pickable.begin(), pickable.end());
   itemsToScale.clear();
-  for (Coin* coin : PickableCoins(*this, wanted)) {
-    coinsToScale.emplace_back(coin);
+  for (const Coin* coin : pickable) {
     if (coin->tnt && !Lists(itemsToScale, coin->tnt->object()))
       itemsToScale.emplace_back(coin->tnt->object());
   }
   for (Coin* coin : CoinsOnBoard()) coin->SetDimmed(!Lists(coinsToScale, *coin));
+}
+
+// The board goes on under the armed picker: a run lands, a padlock opens, hidden coins show their colour.
+void Board::FollowPickList() {
+  const Coins pickable = PickableCoins(*this, PickerColors());
+  if (std::ranges::equal(pickable, coinsToScale, [](const Coin* a, Handle<Coin> b) { return b.get() == a; }))
+    return;
+  ResetCoins();
+  ListForPicker(pickable);
+  host_->ShowCoinsToPick(!pickable.empty());
 }
 
 void Board::DisarmCoinPicker() {

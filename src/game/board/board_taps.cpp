@@ -33,7 +33,10 @@ void Board::Update() {
   if (IsGuideStuck()) TutorialProgress::NextStep();
   if (IsPlayPaused()) return;
   EaseTimeScale();
-  if (boosterCoinPickerActivated) PulsePickable();
+  if (boosterCoinPickerActivated) {
+    FollowPickList();
+    PulsePickable();
+  }
   if (!Input::worldPressed() || !userInteractionEnabled) return;
   Cell* cell = GetClickedCell();
   if (cell && TutorialProgress::AdmitPress(cell->index)) OnCoinClicked(*cell);

@@ -91,6 +91,21 @@ TEST_F(FeedbackTest, ThePickerRefusesARunThatItsLinksHoldBackAndSpendsNothing) {
   }
 }
 
+TEST_F(FeedbackTest, TheArmedPickerFollowsTheBoard) {
+  Play(SmallLevel("RB", {{15, "1R 1G"}, {0, "1Y"}}).Key({0, 0}, {15, 0}));
+  game.Tap(0);
+  game.Click("CoinPicker");  // while the key flies to its padlock
+  game.Wait(0.1);
+  EXPECT_TRUE(board().coinsToScale.empty());
+
+  game.Settle();
+  game.Wait(0.05);  // the board looks again in its next frame
+  EXPECT_EQ(board().coinsToScale.size(), 1);
+  EXPECT_NE(CoinAt({15, 0}).rendererLogo->materials[0], CoinAt({15, 1}).rendererLogo->materials[0]);
+  Do("15@0");
+  EXPECT_EQ(Position(), "box 1R | 1Y - - - | 15: 1G");
+}
+
 TEST_F(FeedbackTest, AGapUnderTheLeavingRunIsLoggedAndPlayGoesOn) {
   Play(SmallLevel("RB", {{15, "1R 1G 1R 1Y"}}).Glass(15, 2).Glass(15, 3));
   Do("CoinPicker 15@0");
