@@ -86,6 +86,14 @@ TEST_F(Lives, AreRefilledWhenThereAreNoneAndNoTimerRuns) {
   ExpectPlayGoesOn(5);
 }
 
+TEST_F(Lives, AnHourOfInfiniteLivesNeverShowsMoreThanAnHourWhenTheClockIsSetBack) {
+  Play();
+  CurrentGame::SetInfiniteLives(3600);
+  game.Wait(1);
+  Relaunch(-24 * 3600);
+  EXPECT_THAT(timer(), testing::AnyOf("01:00:00", "00:59:59"));
+}
+
 // The time service is a real server, which answers what the test says.
 class ServerTime : public Lives {
  protected:
