@@ -144,6 +144,24 @@ TEST_F(Buying, AHardLevelsBundlePaysForPlayingOn) {
   EXPECT_EQ(board()["outcome"], "playing");
 }
 
+TEST_F(Buying, InfiniteLivesBoughtOnTheLossScreenSpareTheLifeWhenTheGameEndsThere) {
+  LevelData level = PlainLevel();
+  level.hard = true;
+  for (const bool killed : {false, true}) {
+    Play(level);
+    game.Wait(3);
+    Lose();
+    Press({"BuyBundle", "ConfirmPurchase"});
+    game.Wait(2);
+    if (killed) {
+      KillAndRelaunch();
+    } else {
+      Relaunch(2 * 3600);  // the window has ended by then
+    }
+    EXPECT_EQ(CurrentGame::lives(), 5);
+  }
+}
+
 TEST_F(Buying, InfiniteLivesEndBeingOutOfLives) {
   CurrentGame::SetMoney(0);
   CurrentGame::SetLives(0);
