@@ -57,8 +57,8 @@ TEST_F(Lives, ARefillIsRefusedWithoutTheCoinsAndOtherwiseBringsAllFive) {
   ExpectPlayGoesOn(5);
   EXPECT_EQ(Events("ool_refill").at(0)["coins"], kMoney - 300);
 
+  PlayOutOfLives();  // which pays for the win
   CurrentGame::SetMoney(299);
-  PlayOutOfLives();
   game.Click("Refill");
   game.Wait(2);
   EXPECT_EQ(CurrentGame::lives(), 0);

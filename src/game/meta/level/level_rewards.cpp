@@ -19,7 +19,7 @@ void Level::ShowFloatingText(std::string_view text, Vec3 position) {
 }
 
 void Level::SpawnCoins(int amount) {
-  flights->Shower({.amount = amount,
+  flights->Shower({.debts = {Debt::Incur(Goods::Coins, amount)},
                    .coinCount = 20,
                    .interval = 0.04f,
                    .scatter = 226,
