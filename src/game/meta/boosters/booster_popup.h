@@ -51,6 +51,7 @@ class BoosterPopup final : public Popup {
   void ShowClass(const VideoTutorialDefinition& definition, bool firstClaim);
 
   BoosterType type_ = BoosterType::ExtraBuffer;
+  int price_ = 0;  // as shown, though other values may have come since
 };
 
 }  // namespace tuppence

@@ -54,9 +54,7 @@ void ResultPopup::ShowWin(std::string_view reason) {
   Sounds::Play(SoundType::LevelComplete);
 }
 
-int ResultPopup::multipliedReward() const {
-  return Saturated(double{rewardedBar->rewardFactor()} * MoskRemoteConfig::coinPerLevel());
-}
+int ResultPopup::multipliedReward() const { return Saturated(double{rewardedBar->rewardFactor()} * reward_); }
 
 // Late, so that the figure is that of the arrow as it is drawn.
 void ResultPopup::LateUpdate() {
