@@ -196,6 +196,34 @@ TEST_F(Buying, TheBoardWaitsForTheLastOfSeveralPopupsWhateverTheirOrder) {
   ExpectTheBoardToTakeTaps();
 }
 
+// The shop is opened while the outcome is on its way.
+TEST_F(Buying, ALossWhileTheShopIsOpenIsShownOnceItCloses) {
+  Play();
+  TapAndSettle({0, 0, 0, 1});
+  game.Tap(1);  // into the bin
+  Press({"Shop"});
+  game.Wait(2);
+  EXPECT_THAT(popups(), ElementsAre("IAPPopup"));
+  Buy("coins_1");
+  game.Wait(2);
+  EXPECT_EQ(CurrentGame::money(), kMoney + 500);
+  Press({"Close"});
+  game.Wait(1);
+  EXPECT_THAT(popups(), ElementsAre("ResultPopup"));
+  EXPECT_TRUE(CanPress("GiveUp"));
+}
+
+TEST_F(Buying, AWinWhileTheShopIsOpenIsKeptEvenWhenTheGameIsKilledThere) {
+  Play();
+  game.Tap(kWinningCell);
+  game.Click("Shop");
+  game.Wait(3);
+  EXPECT_THAT(popups(), ElementsAre("IAPPopup"));
+  KillAndRelaunch();
+  EXPECT_EQ(CurrentGame::money(), kMoney + 10);
+  EXPECT_EQ(Level::selectedIndex(), kLevel + 1);
+}
+
 TEST_F(Buying, TheCountersLeadToTheShop) {
   Play();
   for (const char* counter : {"Lives", "Coins"}) {

@@ -12,7 +12,8 @@
 namespace tuppence {
 
 void Level::ShowFloatingText(std::string_view text, Vec3 position) {
-  SceneObject& parent = ResultPopup::ActivePopup ? ResultPopup::ActivePopup->object() : mainHUD->object();
+  const Handle<ResultPopup> result = ResultPopup::ActivePopup;
+  SceneObject& parent = result && result->isActive() ? result->object() : mainHUD->object();
   auto& floating = Instantiate<FloatingText>(Resources::Load("FloatingText"), &parent);
   floating.object().SetPosition(position);
   floating.InitText(text);

@@ -51,7 +51,6 @@ void ResultPopup::ShowWin(std::string_view reason) {
   rewardedButton->SetActive(wonLevel >= kFirstLevelWithDial);
   rewardedBar->StartSwinging();
   advert->Open();
-  Sounds::Play(SoundType::LevelComplete);
 }
 
 int ResultPopup::multipliedReward() const { return Saturated(double{rewardedBar->rewardFactor()} * reward_); }
