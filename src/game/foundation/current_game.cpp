@@ -48,6 +48,7 @@ void SetMovedOnceOnCurrentLevel(bool moved) { Prefs::SetBool("movedOnceOnCurrent
 int infiniteLives() { return std::max(Prefs::GetInt("infiniteLives"), 0); }
 
 void SetInfiniteLives(int seconds) {
+  if (seconds > 0) SetLifeLost(false);  // they cost nothing, and bought on a loss's screen they cover it
   Prefs::Set("infiniteLives", seconds);
   events().InfiniteLivesChanged.Raise(seconds);
 }

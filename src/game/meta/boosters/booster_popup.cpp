@@ -56,7 +56,8 @@ void BoosterPopup::ShowClass(const VideoTutorialDefinition& definition, bool fir
   descriptionText->SetText(definition.message);
   boosterIconUnlock->sprite = boosterIconBuy->sprite = gameConfig().boosterSprites[static_cast<int>(type_)];
   titleText->SetText(BoosterKind::Of(type_).title);
-  costText->SetText(std::to_string(BoosterKind::Of(type_).price()));
+  price_ = BoosterKind::Of(type_).price();
+  costText->SetText(std::to_string(price_));
   Open();
 }
 
@@ -64,13 +65,13 @@ void BoosterPopup::OnBuyClick() {
   if (isHiding()) return;
   Sounds::Play(SoundType::Button);
   const BoosterKind& kind = BoosterKind::Of(type_);
-  if (CurrentGame::money() < kind.price()) {
+  if (CurrentGame::money() < price_) {
     MoskAnalytics::CantAfford(kind.name);
     return IAPPopup::Show("booster_popup");
   }
-  CurrentGame::ChangeMoney(-kind.price());
+  CurrentGame::ChangeMoney(-price_);
   SpawnBooster(kPackSize, false);
-  kind.ReportBought();
+  kind.ReportBought(price_);
 }
 
 void BoosterPopup::OnClaimClick() {
