@@ -48,6 +48,14 @@ TEST_F(MilestoneTest, AnAdvertMilestoneOfTheRemoteTableNeedsBothCounts) {
   EXPECT_THAT(Events("SKAN"), testing::SizeIs(3));
 }
 
+TEST_F(MilestoneTest, WithoutARemoteModuleTheShippedTableIsUsedAtOnce) {
+  RemoveResource("Initializers/RemoteConfig");
+  Prefs::Set("mosk-sdk-session-time", 12 * 60.f);
+  Start();
+  CloseInterstitials(3);
+  EXPECT_THAT(Events("SKAN"), ElementsAre("SKAN_Playtime_5", "SKAN_Playtime_10", "SKAN_AdTier_1"));
+}
+
 TEST_F(MilestoneTest, AMalformedRemoteTableLeavesTheShippedOne) {
   for (const std::string table : {"1,0;", "1", "1,0;one,0"}) {
     SetRemote(nlohmann::json{{"SkanAdThresholds", table}}.dump());
