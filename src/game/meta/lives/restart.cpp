@@ -25,7 +25,7 @@ void ChargeLife(Life& widget) {
 
 void Restart::RestartButtonClicked() {
   Level& level = *Level::Instance;
-  // Once the last box is full the level is won, and a restart would charge a life for it.
+  // Once the last box is full the level is won: a restart then would charge a life and throw the win away.
   const bool winIsOnItsWay = level.board->objectiveColors.empty();
   if (!CurrentGame::movedOnceOnCurrentLevel() || winIsOnItsWay) return;
   CurrentGame::SetMovedOnceOnCurrentLevel(false);
