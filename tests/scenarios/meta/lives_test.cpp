@@ -92,6 +92,17 @@ TEST_F(Lives, AnAdvertThatFailsLeavesTheButtonsAliveAndAWatchedOneBringsOneLife)
   ExpectPlayGoesOn(1);
 }
 
+TEST_F(Lives, AnAdvertThatPlaysWhileALifeComesBackPaysWhatItEarned) {
+  for (const bool toTheEnd : {true, false}) {
+    PlayOutOfLives();
+    game.Click("WatchAdvert");
+    game.AdvanceClock(kSecondsPerLife);
+    game.Wait(toTheEnd ? 6 : 1);
+    game.Click("CloseAdvert");
+    ExpectPlayGoesOn(toTheEnd ? 2 : 1);
+  }
+}
+
 TEST_F(Lives, NoneLeftWithNoTimerRunningStartTheTimerAndAreNotRefilled) {
   CurrentGame::SetLives(0);
   Play();

@@ -88,6 +88,7 @@ void BoosterPopup::OnCloseClick() {
 }
 
 void BoosterPopup::SpawnBooster(int count, bool isClaim) {
+  // From the icon on show: the buy form hides the other, and a flight should set off where the player looks.
   const Image& icon = isClaim ? *boosterIconUnlock : *boosterIconBuy;
   const Handle<Booster> button = Level::Instance->booster(type_);
   const Template copy{"FlyingBooster", [&icon](SceneObject& root) {

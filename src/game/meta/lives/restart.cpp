@@ -25,7 +25,8 @@ void ChargeLife(Life& widget) {
 
 void Restart::RestartButtonClicked() {
   Level& level = *Level::Instance;
-  // Once the level's end is certain, the result screen settles what it costs.
+  // Once the level's end is certain, the result screen settles what it costs: a restart then would charge a
+  // life and could throw a win away.
   if (!CurrentGame::movedOnceOnCurrentLevel() || level.board->isOutcomeCertain()) return;
   CurrentGame::SetMovedOnceOnCurrentLevel(false);
   Sounds::Play(SoundType::Button);
