@@ -16,11 +16,13 @@
 #include "game/foundation/current_game.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/level_context.h"
+#include "game/foundation/mosk_remote_config.h"
 #include "game/meta/boosters/booster.h"
 #include "game/meta/boosters/booster_popup.h"
 #include "game/meta/level/debt.h"
 #include "game/meta/level/level.h"
 #include "game/meta/result/result_popup.h"
+#include "game/meta/result/reward_dial.h"
 #include "game/shop/shop_controller.h"
 
 namespace tuppence::fuzz {
@@ -115,6 +117,14 @@ void SeeCredits(Sighting& sighting) {
   if (ShopController::Instance) sighting.transactions = ShopController::GetAllTransactions().size();
 }
 
+// The reward, or the reward that an advert has multiplied.
+bool IsWinReward(long amount) {
+  const int reward = MoskRemoteConfig::coinPerLevel();
+  return amount == reward || std::ranges::any_of(RewardDial::kZones, [&](const RewardDial::Zone& zone) {
+           return amount == Saturated(double{zone.factor} * reward);
+         });
+}
+
 }  // namespace
 
 Sighting Sighting::Take() {
@@ -173,12 +183,16 @@ void BoardWatch::Begin(const Sighting& now) {
   total_ = static_cast<int>(now.coins.size()) + now.tunnelCoins;
   livesCharged_ = 0;
   movedEver_ = false;
-  rewardsPaid_ = 0;
+  rewardPaid_ = 0;
 }
 
 void BoardWatch::EndAttempt(const Sighting& now) const {
   const bool lost = last_.outcome == Board::Outcome::Lost || (movedEver_ && !last_.winCertain);
   const bool infinite = infiniteLives_ > 0;
+  if (last_.outcome == Board::Outcome::Won && !IsWinReward(rewardPaid_)) {
+    Fail(Credits, "reward",
+         fmt::format("a win's reward of {} is paid {}", MoskRemoteConfig::coinPerLevel(), rewardPaid_));
+  }
   if (last_.winCertain && livesCharged_ > 0)
     Fail(Credits, "won-life", "a life is charged for a level that was won");
   if (livesCharged_ > 1)
@@ -240,7 +254,7 @@ void BoardWatch::CheckCover(const Sighting& now) const {
   }
   for (const auto& [cell, head] : heads) {
     const CoinSeen& seen = last_.coins.at(head.second);
-    const std::string coin = Describe(head.second, seen);
+    const std::string coin = Describe(head.second, seen) + (last_.pickerArmed ? " (by the coin picker)" : "");
     if (seen.heldFast) Fail(Cover, "held", coin + " is taken while shut, padlocked or chained");
     if (seen.type == CoinType::Ice) Fail(Cover, "frozen", coin + " is taken while frozen");
     if (head.first != tops[cell] && !(last_.pickerArmed && seen.pickable))
@@ -306,9 +320,11 @@ void BoardWatch::CheckCredits(const Sighting& now) {
 
   const long moneyChange = static_cast<long>(now.money) - last_.money;
   if (moneyChange > 0) {
-    if (!last_.resultOpen || !last_.resultShowsWin)
-      Fail(Credits, "coins", fmt::format("{} coins come from nowhere", moneyChange));
-    if (++rewardsPaid_ > 1) Fail(Credits, "reward-twice", "a win's reward is paid twice");
+    // Owed from the moment the win's screen opens, and paid as its coins land.
+    const bool won = last_.outcome == Board::Outcome::Won || now.outcome == Board::Outcome::Won ||
+                     (last_.resultOpen && last_.resultShowsWin);
+    if (!won) Fail(Credits, "coins", fmt::format("{} coins come from nowhere", moneyChange));
+    rewardPaid_ += moneyChange;
   } else if (moneyChange != -price) {
     Fail(Credits, "charge", fmt::format("what costs {} is charged {}", price, -moneyChange));
   }

@@ -103,7 +103,7 @@ class BoardWatch {
   int livesCharged_ = 0;
   bool movedEver_ = false;
   int infiniteLives_ = 0;  // as the game last had them, whatever the player's store says since
-  int rewardsPaid_ = 0;
+  long rewardPaid_ = 0;
   long looks_ = 0;
   long wins_ = 0;
   long losses_ = 0;

@@ -142,6 +142,8 @@ void WatchAdvert(Rig& game, std::string_view button, const Signal& signal) {
   const bool wins = credit == Credit::WinReward || credit == Credit::WinAdvert;
   game.PlayLevel(wins ? OneBox() : OverflowingHolders());
   game.Settle();
+  // A win is the player's from the moment its screen opens, so it is measured from before the tap.
+  const Purse before = Purse::Read();
   if (wins) game.TryTap(0);
   if (credit == Credit::KeepPlaying) {
     for (int cell = 0; cell < 5; ++cell) {
@@ -156,7 +158,7 @@ void WatchAdvert(Rig& game, std::string_view button, const Signal& signal) {
     game.Settle();
   }
 
-  announce(fmt::format("{} {} {}", static_cast<int>(credit), type, Purse::Read().Text()));
+  announce(fmt::format("{} {} {}", static_cast<int>(credit), type, (wins ? before : Purse::Read()).Text()));
   // A while on the screen first, which holds the credit until it is taken.
   for (int waits = dice.Below(4); waits > 0; --waits) {
     game.RunFrames(15);
