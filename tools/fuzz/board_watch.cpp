@@ -17,6 +17,7 @@
 #include "game/foundation/game_config.h"
 #include "game/foundation/level_context.h"
 #include "game/foundation/mosk_remote_config.h"
+#include "game/levels/board_geometry.h"
 #include "game/meta/boosters/booster.h"
 #include "game/meta/boosters/booster_popup.h"
 #include "game/meta/level/debt.h"
@@ -42,10 +43,20 @@ std::string Describe(std::uint64_t coin, const CoinSeen& seen) {
 
 bool HeldFast(const Coin& coin) { return coin.isShutterOn || coin.isLocked || coin.isChained; }
 
+// Holders only ever empty into a box of their colour, so what they and the boxes hold counts as served.
+// During a box change a full box may be the one that leaves, so full boxes do not count then.
 bool WinIsCertain(const Board& board) {
-  const auto& colors = board.objectiveColors;
-  return board.outcome() == Board::Outcome::Won || colors.empty() ||
-         (colors.size() == 1 && board.objectiveCell->isFull());
+  if (board.outcome() == Board::Outcome::Won) return true;
+  std::map<CoinColor, int> owed;
+  for (const CoinColor color : board.objectiveColors) owed[color] += kBoxCapacity;
+  const auto serve = [&owed](const Cell& cell) {
+    for (const Handle<Coin>& coin : cell.coins) --owed[coin->color];
+  };
+  for (const Handle<Cell>& box : {board.objectiveCell, board.objectiveCellExtra}) {
+    if (box && !(board.nextObjectiveLoading && box->isFull())) serve(*box);
+  }
+  for (const Handle<BufferCell>& holder : board.bufferBoard->cells) serve(*holder);
+  return std::ranges::all_of(owed, [](const auto& entry) { return entry.second <= 0; });
 }
 
 void SeeBoard(const Board& board, Sighting& sighting) {
