@@ -31,6 +31,7 @@ class PlayTestHost final : public Component, public BoardHost {
   void SetDoubleHolderAvailable(bool) override {}
   bool boosterButtonsUpdating() const override { return false; }
   void ResetBoosterButtons() override {}
+  void ShowCoinsToPick(bool) override {}
 
   Handle<Board> board;
   Handle<Text> title;

@@ -11,6 +11,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
 #include "game/board/board.h"
+#include "game/meta/level/level.h"
+#include "game/meta/level/reward_flights.h"
 #include "game/widgets/popup.h"
 #include "game/widgets/scene_transition.h"
 
@@ -65,10 +67,17 @@ Vec2 PlaceOfEmpty(const Cell& cell) {
   return point;
 }
 
+// Rewards and the coin picker's banner are on their way to the screen that a script acts on next.
+bool IsLevelScreenMoving() {
+  const Level* level = Level::Instance.get();
+  return level && (level->boosterButtonsUpdating() || !level->flights->isIdle());
+}
+
 }  // namespace
 
 bool IsSettled() {
-  return !IsSceneChanging() && !IsAnyPopupMoving() && (!Board::Instance || Board::Instance->isSettled());
+  return !IsSceneChanging() && !IsAnyPopupMoving() && !IsLevelScreenMoving() &&
+         (!Board::Instance || Board::Instance->isSettled());
 }
 
 std::optional<Vec2> VisiblePointOfPile(int index) {

@@ -8,8 +8,8 @@
 // Questions about the running game. Points are screen points.
 namespace tuppence::GameProbe {
 
-// No scene change, flight, box change, obstacle move or pending result is left, and no popup is growing or
-// shrinking.
+// No scene change, flight, box change, obstacle move or pending result is left, no reward is in the air, and
+// no popup or booster button is changing shape.
 bool IsSettled();
 
 // One that the interface leaves free, if any; empty for an empty pile, except in the editor. Throws when

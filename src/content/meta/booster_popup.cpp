@@ -75,7 +75,7 @@ void BuildBoosterPopup(SceneObject& root) {
   popup.descriptionText = AddText(frame.panel, "Description", "", TextLook::kBody).Size(740, 140).At(0, -290);
   AddUnlockForm(popup, frame);
   AddBuyForm(popup, frame);
-  AddCloseButton(frame).OnClick(popup, &BoosterPopup::HideClass);
+  AddCloseButton(frame).OnClick(popup, &BoosterPopup::OnCloseClick);
 }
 
 }  // namespace tuppence

@@ -7,6 +7,7 @@
 #include "game/board/obstacles/tnt.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/game_config.h"
+#include "game/widgets/pause.h"
 
 namespace tuppence {
 namespace {
@@ -46,6 +47,7 @@ void Board::Init(const LevelData& level, BoardHost& host) {
 
   if (CheckIfLivesLeft() && isHardLevel) host_->AnnounceHardLevel();
   Run(OpenToTaps(this));
+  reviewDue_ = false;  // the level is judged from its first move on
   StartRoutine(FTUEText());
 }
 
@@ -74,8 +76,16 @@ void Board::Run(Routine routine) {
   std::erase_if(activities_, [](const RoutineHandle& activity) { return !activity.isRunning(); });
   const RoutineHandle started = StartRoutine(std::move(routine));
   activities_.push_back(started);
+  reviewDue_ = true;
 }
 
-bool Board::isSettled() const { return std::ranges::none_of(activities_, &RoutineHandle::isRunning); }
+Routine Board::Linger(float seconds) { co_await WaitForSeconds(seconds); }
+
+bool Board::isMoving() const { return std::ranges::any_of(activities_, &RoutineHandle::isRunning); }
+
+// An outcome that waits for a popup to close waits for the player.
+bool Board::isSettled() const {
+  return !isMoving() && (!reviewDue_ || outcome_ != Outcome::Playing || IsPlayPaused());
+}
 
 }  // namespace tuppence

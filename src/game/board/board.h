@@ -20,7 +20,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void Init(const LevelData& level, BoardHost& host);
   bool CheckIfLivesLeft();
   void EnableUserInteraction() { userInteractionEnabled = true; }
-  // Nothing is under way that could still change the position or the outcome.
+  // Nothing is under way that could still change the position or the outcome without the player.
   bool isSettled() const;
 
   // Taps (board_taps.cpp)
@@ -40,12 +40,17 @@ class Board : public SingletonComponent<Board, Tabletop> {
   Routine MoveFromBufferToObjectiveBoard();
   Routine NextObjective(bool isExtraHolderCompleted);
 
-  // Win and loss (board_outcome.cpp)
+  // Win and loss (board_outcome.cpp). A level ends once. From the moment its end is certain, the board takes
+  // no tap and no booster, and the level no restart. What is in flight lands, and then the outcome is
+  // decided, a win over a loss, and shown.
   Outcome outcome() const { return outcome_; }
   CoinType lossReason() const { return lossReason_; }
+  bool isOutcomeCertain() const;
   bool CheckIfMovesPossible();
   bool CheckIfTrashIsFull() const;
+  // Stands unless the win is certain by the time the board comes to rest. The first loss found is the reason.
   void LevelFailed(CoinType reason);
+  // Declares the win and shows it, unless the level has already ended.
   void NextLevel();
   // Keep playing: puts back the coins that fell into the bin or were blown up, and takes taps again.
   void ResumeAfterLoss();
@@ -110,6 +115,8 @@ class Board : public SingletonComponent<Board, Tabletop> {
 
   // Starts a routine that the board has to see through before it is settled.
   void Run(Routine routine);
+  // For Run: lets what has just happened be seen before the board comes to rest.
+  static Routine Linger(float seconds);
   void OnHammersPlaced(int runCount) override;
   Cell& CreateObjectiveCell();
 
@@ -145,24 +152,29 @@ class Board : public SingletonComponent<Board, Tabletop> {
   Routine CenterMainBox();
   void EndDoubleHolder();
 
-  void TestForLoss();
-  Routine LevelFailedCR();
-  Routine WinAfterLastBox();
-  Routine OpenResultPopupDelayed();
+  bool isMoving() const;
+  bool isWinCertain() const;
+  void ReviewOutcome();
   void EndPlay(Outcome outcome);
 
   Routine SlideInSecondBox();
-  void ListForPicker(Coin& coin);
+  std::vector<CoinColor> PickerColors() const;
+  void ListForPicker(const Coins& pickable);
+  void FollowPickList();
   void PulsePickable();
   void PickClickedRun(Cell& cell);
+  void RefusePick(const Coins& run, const Coin& culprit);
 
   BoardHost* host_ = nullptr;
   Outcome outcome_ = Outcome::Playing;
   CoinType lossReason_ = CoinType::Normal;
+  std::optional<CoinType> loss_;  // found, and not yet decided
+  bool endHasLingered_ = false;
+  bool reviewDue_ = false;  // something has moved since the outcome was last looked at
   CoinType remainingPileType_ = CoinType::Normal;
   bool shutterOn_ = true;
   float leftEdgePos_ = 0;
-  int sendsUnderWay_ = 0;
+  Handle<Cell> leavingBox_;                 // served, its colour struck off, but not yet emptied
   std::vector<Handle<Cell>> awaitedBoxes_;  // one entry for each run that is flying into a box
   std::optional<double> lastClickedTime_;
   std::vector<RoutineHandle> activities_;

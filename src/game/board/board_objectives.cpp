@@ -18,6 +18,8 @@ constexpr float kExitX = 10;
 constexpr float kPassingZ = -1;
 constexpr float kPassingRiseDuration = 0.1f;
 constexpr float kDisposalDelay = 3;
+// The win is shown a moment after the last lid has begun to close.
+constexpr float kLastBoxDelay = 1;
 
 Routine CloseLid(Handle<CoinBox> box) {
   Tweens::LocalMove(*box->lid, Vec3(0), kLidDuration).SetEase(Ease::Linear);
@@ -86,12 +88,14 @@ Routine Board::NextObjective(bool isExtraHolderCompleted) {
 
   nextObjectiveLoading = true;
   Haptics::Vibrate(Vibration::Medium);
-  if (objectiveColors.size() == 1) Run(WinAfterLastBox());
+  if (objectiveColors.size() == 1) Run(Linger(kLastBoxDelay));
   co_await CloseLid(completed);
   objectiveColors.erase(objectiveColors.begin() + (isExtraHolderCompleted ? 1 : 0));
+  leavingBox_ = completedCell;
   co_await ReplaceBox(completed);
 
   completedCell->ClearCell();
+  leavingBox_ = nullptr;
   // The second box becomes the main one together with its coins, those still in the air included.
   if (!isExtraHolderCompleted) std::swap(objectiveCell, objectiveCellExtra);
   nextObjectiveLoading = false;

@@ -1,8 +1,13 @@
+// How a level ends. Its end is certain as soon as the data show it: the coins off the board fill every box
+// still to serve, or a loss has happened. Taps, boosters and restarts are refused from then on. Only when
+// nothing is in flight any more is the outcome decided, once, and a win beats a loss here and nowhere else.
+
 #include <algorithm>
+#include <array>
 
 #include "engine/core/global.h"
-#include "engine/core/time.h"
 #include "game/board/board.h"
+#include "game/board/dead_board.h"
 #include "game/board/landing.h"
 #include "game/board/tutorial/ftue.h"
 #include "game/foundation/level_context.h"
@@ -11,7 +16,7 @@
 namespace tuppence {
 namespace {
 
-constexpr float kLastBoxDelay = 1;
+// After the board has come to rest on it. A win has waited for its last lid already.
 constexpr float kWinPopupDelay = 0.1f;
 constexpr float kLossPopupDelay = 1;
 constexpr Vec3 kConfettiPosition{0, -1, 0};
@@ -19,14 +24,6 @@ constexpr Vec3 kConfettiPosition{0, -1, 0};
 int SecondsPlayed() { return Global<LevelContext>().secondsPlayed(); }
 
 }  // namespace
-
-void Board::TestForLoss() {
-  if (CheckIfTrashIsFull()) {
-    LevelFailed(CoinType::Normal);
-  } else if (sendsUnderWay_ == 0 && !CheckIfMovesPossible()) {  // a send under way may yet open a move
-    LevelFailed(remainingPileType_);
-  }
-}
 
 bool Board::CheckIfTrashIsFull() const { return !bufferBoard->trashCan->coins.empty(); }
 
@@ -41,38 +38,53 @@ bool Board::CheckIfMovesPossible() {
   return std::ranges::all_of(boardCells, [](Handle<Cell> cell) { return cell->coins.empty(); });
 }
 
+// Holders only ever empty into a box of their colour, so what they hold counts as served.
+bool Board::isWinCertain() const {
+  std::array<int, kCoinColorCount> owed{};
+  for (const CoinColor color : objectiveColors) owed[static_cast<int>(color)] += kBoxCapacity;
+  const auto count = [&owed](const Cell& cell) {
+    for (const Handle<Coin> coin : cell.coins) --owed[static_cast<int>(coin->color)];
+  };
+  for (const Handle<Cell> box : {objectiveCell, objectiveCellExtra}) {
+    if (box != leavingBox_) count(*box);
+  }
+  for (const Handle<BufferCell> holder : bufferBoard->cells) count(*holder);
+  return std::ranges::all_of(owed, [](int coins) { return coins <= 0; });
+}
+
+bool Board::isOutcomeCertain() const {
+  return outcome_ != Outcome::Playing || loss_ || CheckIfTrashIsFull() || isWinCertain();
+}
+
+void Board::LevelFailed(CoinType reason) {
+  if (outcome_ == Outcome::Playing && !loss_) loss_ = reason;
+}
+
+// Called whenever the board has come to rest after a change.
+void Board::ReviewOutcome() {
+  const bool wins = isWinCertain();
+  if (!wins && !loss_ && CheckIfTrashIsFull()) loss_ = CoinType::Normal;
+  if (!wins && !loss_ && !CheckIfMovesPossible()) loss_ = remainingPileType_;
+  if (!wins && !loss_ && IsDeadBoard(*this)) loss_ = CoinType::Normal;
+  if (!wins && !loss_) return;
+  if (!std::exchange(endHasLingered_, true)) return Run(Linger(wins ? kWinPopupDelay : kLossPopupDelay));
+
+  if (wins) return NextLevel();
+  lossReason_ = *loss_;
+  EndPlay(Outcome::Lost);
+  host_->ShowResult(false, SecondsPlayed(), NameOf(lossReason_));
+}
+
 void Board::EndPlay(Outcome outcome) {
   outcome_ = outcome;
   userInteractionEnabled = false;
   PausePlay(*this);
 }
 
-void Board::LevelFailed(CoinType reason) {
-  if (outcome_ != Outcome::Playing) return;
-  lossReason_ = reason;
-  EndPlay(Outcome::Lost);
-  Run(LevelFailedCR());
-}
-
-Routine Board::LevelFailedCR() {
-  co_await WaitForSeconds(kLossPopupDelay);
-  if (outcome_ == Outcome::Lost) host_->ShowResult(false, SecondsPlayed(), NameOf(lossReason_));
-}
-
-Routine Board::WinAfterLastBox() {
-  co_await WaitForSeconds(kLastBoxDelay);
-  NextLevel();
-}
-
-// A win holds over a loss, such as that of the move which also filled the last box.
 void Board::NextLevel() {
+  if (outcome_ != Outcome::Playing) return;
   EndPlay(Outcome::Won);
   if (FTUE::Instance) FTUE::Instance->HideInfo();
-  Run(OpenResultPopupDelayed());
-}
-
-Routine Board::OpenResultPopupDelayed() {
-  co_await WaitForSeconds(kWinPopupDelay);
   host_->ShowResult(true, SecondsPlayed(), "success");
   Instantiate(confetti, kConfettiPosition);
 }
@@ -83,6 +95,9 @@ void Board::ResumeAfterLoss() {
   for (Coin* coin : CoinsOnBoard()) coin->object().SetLocalScale(1);
   CheckIfAllBufferCellsAreFull(false);
   outcome_ = Outcome::Playing;
+  loss_.reset();
+  endHasLingered_ = false;
+  reviewDue_ = true;  // a repair that freed nothing loses again
   userInteractionEnabled = true;
   ResumePlay(*this);
 }

@@ -32,12 +32,10 @@ TEST_F(Hud, ABoosterIsLockedThenOfferedFreeUntilItIsClaimed) {
 
   Level::SetSelectedIndex(7);
   Play();
-  ClickAndWait("Close");
-  Play();
   ClickAndWait("Claim", 0.5);
   Relaunch();  // before it has landed
   EXPECT_EQ(Stock(BoosterType::ExtraBuffer), 0);
-  ClickAndWait("Claim", 2);
+  ClickAndWait("Close", 2);  // closing claims it too
   EXPECT_EQ(Level::Instance->booster(BoosterType::ExtraBuffer).countText->text(), "1");
   Relaunch();
   EXPECT_THAT(popups(), IsEmpty());
@@ -125,7 +123,7 @@ TEST_F(Hud, NoBoosterIsWastedOnABoardThatHasJustBeenLost) {
   Play();
   TapAndSettle({0, 0, 0, 1});
   game.Tap(1);
-  game.WaitUntil([] { return Board::Instance->outcome() == Board::Outcome::Lost; });
+  game.WaitUntil([] { return Board::Instance->isOutcomeCertain(); });
   game.Click("ExtraBuffer");
   EXPECT_EQ(Stock(BoosterType::ExtraBuffer), 1);
 }

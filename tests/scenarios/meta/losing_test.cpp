@@ -30,9 +30,9 @@ TEST_F(Losing, KeepPlayingRepairsEachKindOfLossSoThatTheLevelCanBeWon) {
       {"tnt", "The bomb exploded!", 100, SmallLevel("R", {{0, "5B"}, {15, "15R!"}}).Fuse(1), {0}}};
   for (const Case& loss : cases) {
     SCOPED_TRACE(loss.reason);
-    CurrentGame::SetMoney(loss.price);
     Level::SetSelectedIndex(kLevel);
-    Play(loss.level);
+    Play(loss.level);  // which pays the last case's reward
+    CurrentGame::SetMoney(loss.price);
     for (const int cell : loss.losingTaps) TapAndSettle({cell});
     ASSERT_THAT(popups(), ElementsAre("ResultPopup"));
     EXPECT_THAT(ResultPopup::ActivePopup->failReasonText->text(), StartsWith(loss.explanation));
@@ -96,15 +96,20 @@ TEST_F(Losing, HoldersThatEmptyDuringARestartsFadeCostNoSecondLife) {
   EXPECT_EQ(CurrentGame::lives(), 4);
 }
 
-TEST_F(Losing, RestartCannotThrowAwayAWinThatIsOnItsWay) {
-  Play();
-  game.Tap(kWinningCell);
-  game.WaitUntil([] { return Board::Instance->objectiveColors.empty(); });
-  game.Click("Restart");
-  game.Settle();
-
-  EXPECT_THAT(LevelEndReasons(), ElementsAre("success"));
-  EXPECT_EQ(CurrentGame::lives(), 5);
+TEST_F(Losing, RestartIsIgnoredFromTheMomentTheEndIsCertain) {
+  for (const bool wins : {true, false}) {
+    SCOPED_TRACE(wins ? "a win" : "a loss");
+    Play();
+    if (!wins) TapAndSettle({0, 0, 0, 1});
+    game.Tap(wins ? kWinningCell : 1);
+    game.Wait(0.2);
+    game.Click("Restart");
+    game.Settle();
+    EXPECT_THAT(popups(), ElementsAre("ResultPopup"));
+    EXPECT_EQ(LevelEndReasons().back(), wins ? "success" : "Normal");
+    EXPECT_EQ(CurrentGame::lives(), 5);
+  }
+  EXPECT_EQ(Level::selectedIndex(), kLevel + 1);
 }
 
 TEST_F(Losing, QuittingCostsOneLifeAfterAMoveOrALossAndNoneWithInfiniteLives) {
@@ -129,22 +134,18 @@ TEST_F(Losing, QuittingCostsOneLifeAfterAMoveOrALossAndNoneWithInfiniteLives) {
   EXPECT_EQ(CurrentGame::lives(), 3);
 }
 
-TEST_F(Losing, RestartNeedsAMoveAndThenCostsOneLifeWhateverHappensDuringItsFade) {
+TEST_F(Losing, RestartNeedsAMoveAndThenCostsOneLifeWhateverLandsDuringItsFade) {
   Play();
   game.Click("Restart");
   game.Wait(2);
   EXPECT_THAT(LevelEndReasons(), IsEmpty());
 
-  int lives = 5;
-  for (const bool wins : {false, true}) {
-    TapAndSettle({0, 0, 0, 1});
-    game.Tap(1);  // into the bin
-    game.WaitUntil([] { return Board::Instance->outcome() == Board::Outcome::Lost; });
-    game.Wait(0.6);  // so that the result is due before the fade is over
+  for (const int lives : {4, 3}) {
+    TapAndSettle({0, 0});
+    game.Tap(0);
     game.Click("Restart");
-    if (wins) Board::Instance->NextLevel();
     AwaitNextScene();
-    EXPECT_EQ(CurrentGame::lives(), --lives);
+    EXPECT_EQ(CurrentGame::lives(), lives);
     EXPECT_EQ(Level::selectedIndex(), kLevel);
   }
   EXPECT_THAT(LevelEndReasons(), ElementsAre("restart", "restart"));

@@ -60,6 +60,7 @@ void Booster::UpdateButton(bool isInit) {
   const int count = CurrentGame::boosterCount(type);
   countPanel->SetActive(count > 0);
   countText->SetText(std::to_string(count));
+  // No plus where the booster could not be used now, as it would sell what cannot help.
   plusIcon->SetActive(count <= 0 && isUsable());
   if (std::exchange(button->interactable, isUsable()) != isUsable() && !hidden_) {
     animator->SetTrigger(isUsable() ? "Normal" : "Disabled");
@@ -81,8 +82,9 @@ void Booster::OnBoosterClick() {
   if (level.boosterButtonsUpdating()) return;
   Sounds::Play(SoundType::Button);
   Board& board = *level.board;
-  // Play also rests in the moment before a result is shown, when a booster would be wasted.
-  if (board.coinsAreBeingSent > 0 || board.nextObjectiveLoading || IsPlayPaused()) return;
+  // Once the level's end is certain, a booster would be wasted.
+  if (board.coinsAreBeingSent > 0 || board.nextObjectiveLoading || IsPlayPaused() || board.isOutcomeCertain())
+    return;
 
   if (board.boosterCoinPickerActivated) {
     level.ResetBoosterButtons();

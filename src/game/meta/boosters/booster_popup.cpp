@@ -45,6 +45,7 @@ void BoosterPopup::Show(BoosterType boosterType, bool firstClaim) {
 
 void BoosterPopup::ShowClass(const VideoTutorialDefinition& definition, bool firstClaim) {
   type_ = definition.type;
+  firstClaim_ = firstClaim;
   unlockedPanel->SetActive(firstClaim);
   unlockTab->SetActive(firstClaim);
   buyPanel->SetActive(!firstClaim);
@@ -55,7 +56,8 @@ void BoosterPopup::ShowClass(const VideoTutorialDefinition& definition, bool fir
   descriptionText->SetText(definition.message);
   boosterIconUnlock->sprite = boosterIconBuy->sprite = gameConfig().boosterSprites[static_cast<int>(type_)];
   titleText->SetText(BoosterKind::Of(type_).title);
-  costText->SetText(std::to_string(BoosterKind::Of(type_).price()));
+  price_ = BoosterKind::Of(type_).price();
+  costText->SetText(std::to_string(price_));
   Open();
 }
 
@@ -63,13 +65,13 @@ void BoosterPopup::OnBuyClick() {
   if (isHiding()) return;
   Sounds::Play(SoundType::Button);
   const BoosterKind& kind = BoosterKind::Of(type_);
-  if (CurrentGame::money() < kind.price()) {
+  if (CurrentGame::money() < price_) {
     MoskAnalytics::CantAfford(kind.name);
     return IAPPopup::Show("booster_popup");
   }
-  CurrentGame::ChangeMoney(-kind.price());
+  CurrentGame::ChangeMoney(-price_);
   SpawnBooster(kPackSize, false);
-  kind.ReportBought();
+  kind.ReportBought(price_);
 }
 
 void BoosterPopup::OnClaimClick() {
@@ -78,7 +80,15 @@ void BoosterPopup::OnClaimClick() {
   SpawnBooster(1, true);
 }
 
+// A free booster is not turned down by closing its popup.
+void BoosterPopup::OnCloseClick() {
+  if (isHiding()) return;
+  if (firstClaim_) return OnClaimClick();
+  HideClass();
+}
+
 void BoosterPopup::SpawnBooster(int count, bool isClaim) {
+  // From the icon on show: the buy form hides the other, and a flight should set off where the player looks.
   const Image& icon = isClaim ? *boosterIconUnlock : *boosterIconBuy;
   const Handle<Booster> button = Level::Instance->booster(type_);
   const Template copy{"FlyingBooster", [&icon](SceneObject& root) {

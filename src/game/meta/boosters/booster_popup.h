@@ -32,6 +32,7 @@ class BoosterPopup final : public Popup {
 
   void OnBuyClick();
   void OnClaimClick();
+  void OnCloseClick();
   // Flies the boosters to their button, and then closes.
   void SpawnBooster(int count, bool isClaim);
   void HideClass();
@@ -51,6 +52,8 @@ class BoosterPopup final : public Popup {
   void ShowClass(const VideoTutorialDefinition& definition, bool firstClaim);
 
   BoosterType type_ = BoosterType::ExtraBuffer;
+  bool firstClaim_ = false;
+  int price_ = 0;  // as shown, though other values may have come since
 };
 
 }  // namespace tuppence

@@ -19,19 +19,18 @@ void RewardFlights::Launch(const Template& recipe, const Flight& flight, std::fu
       });
 }
 
-void RewardFlights::Shower(CoinShower shower) {
-  const Debt debt = Debt::Incur(Goods::Coins, shower.amount);
-  StartRoutine(Pour(std::move(shower), debt));
-}
+void RewardFlights::Shower(CoinShower shower) { StartRoutine(Pour(std::move(shower))); }
 
-Routine RewardFlights::Pour(CoinShower shower, Debt debt) {
+Routine RewardFlights::Pour(CoinShower shower) {
+  ++pouring_;
   for (int i = 0; i < shower.coinCount; ++i) {
     const Vec3 offset{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), 0};
     Launch(gameConfig().moskCoinPrefab, {.from = shower.from + offset * shower.scatter, .to = shower.to},
            shower.onLanding);
     co_await WaitForSeconds(shower.interval);
   }
-  debt.Pay();
+  --pouring_;
+  for (const Debt& debt : shower.debts) debt.Pay();
 }
 
 }  // namespace tuppence

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -19,7 +20,7 @@ struct Flight {
 };
 
 struct CoinShower {
-  int amount = 0;  // credited as a whole, once the last coin has set off
+  std::vector<Debt> debts;  // paid once the last coin has set off
   int coinCount = 0;
   float interval = 0;
   Vec3 from{0};
@@ -35,9 +36,13 @@ class RewardFlights final : public Component {
   // The object pulls back, darts to its goal, and goes.
   void Launch(const Template& recipe, const Flight& flight, std::function<void()> onLanding);
   void Shower(CoinShower shower);
+  // Nothing is in the air, and no shower is still pouring.
+  bool isIdle() const { return object().children().empty() && pouring_ == 0; }
 
  private:
-  Routine Pour(CoinShower shower, Debt debt);
+  Routine Pour(CoinShower shower);
+
+  int pouring_ = 0;
 };
 
 }  // namespace tuppence

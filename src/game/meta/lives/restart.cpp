@@ -25,8 +25,9 @@ void ChargeLife(Life& widget) {
 
 void Restart::RestartButtonClicked() {
   Level& level = *Level::Instance;
-  const bool winIsOnItsWay = level.board->objectiveColors.empty();
-  if (!CurrentGame::movedOnceOnCurrentLevel() || winIsOnItsWay) return;
+  // Once the level's end is certain, the result screen settles what it costs: a restart then would charge a
+  // life and could throw a win away.
+  if (!CurrentGame::movedOnceOnCurrentLevel() || level.board->isOutcomeCertain()) return;
   CurrentGame::SetMovedOnceOnCurrentLevel(false);
   Sounds::Play(SoundType::Button);
   Haptics::Vibrate(Vibration::Medium);

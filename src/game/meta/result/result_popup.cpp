@@ -16,10 +16,6 @@ bool ResultPopup::isLastLevelSuccess() { return Global<LastResult>().success; }
 void ResultPopup::SetLastLevelSuccess(bool success) { Global<LastResult>().success = success; }
 
 void ResultPopup::Show(bool success, int /*timeSpent*/, std::string_view reason) {
-  if (ActivePopup) {
-    if (ActivePopup->success_ || (!success && isOpen())) return;
-    Destroy(ActivePopup->object());
-  }
   auto& popup = Create<ResultPopup>("ResultPopup");
   ActivePopup = popup;
   popup.success_ = success;
@@ -29,7 +25,8 @@ void ResultPopup::Show(bool success, int /*timeSpent*/, std::string_view reason)
   } else {
     popup.ShowLoss(reason);
   }
-  popup.Open();
+  // Over a shop, say, that the player opened while the outcome was on its way: that comes first.
+  popup.OpenInTurn([success] { Sounds::Play(success ? SoundType::LevelComplete : SoundType::LevelFail); });
 }
 
 void ResultPopup::OnRestartClick() {

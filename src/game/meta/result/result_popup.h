@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/graphics/animator.h"
 #include "engine/ui/text.h"
+#include "game/meta/level/debt.h"
 #include "game/widgets/popup.h"
 
 namespace tuppence {
@@ -18,8 +22,8 @@ class ResultPopup final : public Popup {
  public:
   static inline Handle<ResultPopup> ActivePopup;
 
-  // `reason` is "success", or the name of the CoinType that lost the level. A result that is on screen stays,
-  // unless it is a loss and this is a win.
+  // `reason` is "success", or the name of the CoinType that lost the level. The board decides each outcome
+  // once, so a result never replaces another.
   static void Show(bool success, int timeSpent, std::string_view reason);
   static bool isOpen() { return ActivePopup && !ActivePopup->isHiding(); }
   // The last result was a win. It holds until the next level has been announced.
@@ -64,7 +68,7 @@ class ResultPopup final : public Popup {
  private:
   void ShowWin(std::string_view reason);
   void Collect();
-  void PayOut(int amount, const SceneObject& from);
+  void PayOut(std::vector<Debt> debts, const SceneObject& from);
   int multipliedReward() const;
 
   void ShowLoss(std::string_view reason);
@@ -72,6 +76,8 @@ class ResultPopup final : public Popup {
   void GiveUp();
 
   bool success_ = false;
+  int reward_ = 0;  // as shown, before any advert
+  std::optional<Debt> rewardOwed_;
   std::string reason_;
   int keepPlayingPrice_ = 0;
 };
