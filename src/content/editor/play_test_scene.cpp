@@ -15,10 +15,6 @@ void BuildPlayTestScene() {
   const auto frame = AddEditorScreen(object, CanvasOrder::kHud);
   auto& host = object.Add<PlayTestHost>();
   host.board = board;
-  host.title = AddPlate(frame, "Title", Plate::kPill, "", TextLook::kLabel.Sized(44))
-                   .Size(560, 104)
-                   .Pin(Anchor::kTop, 0, -30)
-                   .Inner<Text>();
   // In the corner of the window, which is beside the game's column.
   const auto back = AddSmallButton(frame, "BackToEditor", Plate::kOrange, "Back to the editor")
                         .Size(440, 92)
@@ -26,6 +22,11 @@ void BuildPlayTestScene() {
                         .Pin(Anchor::kTopLeft, 30, -30)
                         .OnClick(host, &PlayTestHost::BackToEditor);
   AddKeycap(back, PlayTestHost::kKey);
+  host.title = AddPlate(frame, "Title", Plate::kPill, "", TextLook::kLabel.Sized(40))
+                   .Size(500, 100)
+                   .Pivot(Anchor::kTopLeft)
+                   .Pin(Anchor::kTopLeft, 30, -150)
+                   .Inner<Text>();
 }
 
 }  // namespace tuppence

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "editor/panels/status_line.h"
 #include "editor_test.h"
 #include "game/board/obstacles/glass_panel.h"
 #include "game/levels/level_writer.h"
@@ -228,11 +229,17 @@ TEST_P(RandomEditing, AlwaysLeavesAFileThatLoads) {
       WorkThePopup();
     }
     Drag({}, {});  // closes a dropdown's list
+    const std::string earlier = FileText("1");
+    const std::string draft = WriteLevel(level());
     SaveAs("1");
-    const std::string saved = FileText("1");
-    EXPECT_EQ(saved, WriteLevel(level()));
-    Load("1");
-    ASSERT_EQ(WriteLevel(level()), saved);
+    if (FileText("1") != draft) {
+      EXPECT_THAT(StatusLine::Instance->label->text(), HasSubstr("Level 1 is not saved: "));
+      EXPECT_EQ(FileText("1"), earlier);
+    }
+    // Whatever the editor makes, it loads again, even what it would not save.
+    std::ofstream(PathOf("2")) << draft;
+    Load("2");
+    ASSERT_EQ(WriteLevel(level()), draft);
   }
 }
 
