@@ -31,11 +31,13 @@ void EaseTimeScale() {
 
 void Board::Update() {
   if (IsGuideStuck()) TutorialProgress::NextStep();
-  if (IsPlayPaused()) return;
+  // The outcome follows from the data alone, so a popup over the board does not hold it back: the result
+  // screen waits its turn, but a win is recorded even if the game ends under the popup.
   if (reviewDue_ && outcome_ == Outcome::Playing && !isMoving()) {
     reviewDue_ = false;
     ReviewOutcome();
   }
+  if (IsPlayPaused()) return;
   EaseTimeScale();
   if (boosterCoinPickerActivated) {
     FollowPickList();
