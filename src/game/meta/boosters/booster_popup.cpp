@@ -10,6 +10,7 @@
 #include "game/foundation/mosk_analytics.h"
 #include "game/foundation/sounds.h"
 #include "game/meta/boosters/booster.h"
+#include "game/meta/level/debt.h"
 #include "game/meta/level/level.h"
 #include "game/meta/shop/iap_popup.h"
 
@@ -64,11 +65,10 @@ void BoosterPopup::OnBuyClick() {
   if (isHiding()) return;
   Sounds::Play(SoundType::Button);
   const BoosterKind& kind = BoosterKind::Of(type_);
-  if (CurrentGame::money() < kind.price()) {
+  if (!SpendCoins(kind.price())) {
     MoskAnalytics::CantAfford(kind.name);
     return IAPPopup::Show("booster_popup");
   }
-  CurrentGame::ChangeMoney(-kind.price());
   SpawnBooster(kPackSize, false);
   kind.ReportBought();
 }

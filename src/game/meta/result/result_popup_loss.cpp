@@ -6,6 +6,7 @@
 #include "game/foundation/mosk_remote_config.h"
 #include "game/foundation/sounds.h"
 #include "game/meta/boosters/booster.h"
+#include "game/meta/level/debt.h"
 #include "game/meta/level/level.h"
 #include "game/meta/lives/life.h"
 #include "game/meta/result/result_popup.h"
@@ -116,9 +117,8 @@ void ResultPopup::OnKeepPlayingClick() {
   mosk::MoskParams parameters = MoskAnalytics::LevelAndCoins();
   parameters.Set("reason", std::string(loss.analyticsName));
   MoskAnalytics::Event("keep_playing", std::move(parameters));
-  if (CurrentGame::money() < keepPlayingPrice_) return IAPPopup::Show("keep_playing_purchase");
+  if (!SpendCoins(keepPlayingPrice_)) return IAPPopup::Show("keep_playing_purchase");
 
-  CurrentGame::ChangeMoney(-keepPlayingPrice_);
   Board& board = *Level::Instance->board;
   loss.repair(board);
   CurrentGame::SetLifeLost(false);
