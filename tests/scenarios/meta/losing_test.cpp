@@ -48,6 +48,18 @@ TEST_F(Losing, KeepPlayingRepairsEachKindOfLossSoThatTheLevelCanBeWon) {
   EXPECT_EQ(CurrentGame::lives(), 5);
 }
 
+// What it would break or open lies under glass, with nothing else left to take.
+TEST_F(Losing, KeepPlayingIsNotSoldWhenItsRepairWouldFreeNoPile) {
+  for (const LevelData& level : {SmallLevel("RB", {{0, "2R*"}, {1, "2G 1Y*"}, {2, "1B"}}).Glass(0, 2),
+                                 SmallLevel("RB", {{0, "1G 1Ro"}, {1, "2G 1Yo"}, {2, "1B"}}).Glass(0, 2)}) {
+    Play(level);
+    TapAndSettle({2});
+    ASSERT_EQ(board()["outcome"], "lost");
+    EXPECT_FALSE(CanPress("KeepPlaying")) << board();
+    EXPECT_TRUE(CanPress("GiveUp"));
+  }
+}
+
 TEST_F(Losing, KeepPlayingTakesNothingFromAPlayerWhoIsOneCoinShort) {
   CurrentGame::SetMoney(249);
   Play();

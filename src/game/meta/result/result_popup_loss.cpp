@@ -26,7 +26,12 @@ struct Loss {
   std::string_view explanation;
   int (*price)();
   void (*repair)(Board&);
+  // Whether play could go on after the repair. The coins in the bin, which go back, are on top of their
+  // piles already in the board's reckoning.
+  bool (*helps)(Board&);
 };
+
+bool LeavesAMove(Board& board) { return board.CheckIfMovesPossible(); }
 
 void AddTwoHolders(Board& board) {
   board.UseBoosterExtraBuffer();
@@ -39,25 +44,29 @@ constexpr Loss kOutOfSpace{"buffer_full",
                            "Full",
                            "You are out of space! Fill coin holder with correct coins and continue playing.",
                            MoskRemoteConfig::keepPlayingPrice,
-                           AddTwoHolders};
+                           AddTwoHolders,
+                           LeavesAMove};
 constexpr Loss kFrozen{"frozen_coins",
                        &ResultPopup::keepPlayingIce,
                        "Ice",
                        "Coins stuck in ice! Break the ice by collecting any 3 coin piles.",
                        MoskRemoteConfig::keepPlayingPrice,
-                       [](Board& board) { board.BreakRemainingIce(); }};
+                       [](Board& board) { board.BreakRemainingIce(); },
+                       [](Board& board) { return board.CanBreakingIceFreeAPile() || LeavesAMove(board); }};
 constexpr Loss kShut{"shutter_coins",
                      &ResultPopup::keepPlayingShutter,
                      "Shutter",
                      "Shutter is closed! Shutter opens or closes with each move, plan accordingly.",
                      MoskRemoteConfig::keepPlayingPrice,
-                     [](Board& board) { board.RemoveRemainingShutter(); }};
+                     [](Board& board) { board.RemoveRemainingShutter(); },
+                     [](Board& board) { return board.CanRemovingShuttersFreeAPile() || LeavesAMove(board); }};
 constexpr Loss kBlownUp{"tnt",
                         &ResultPopup::keepPlayingTnt,
                         "Bomb",
                         "The bomb exploded! Collect the bomb coins before the bomb explodes.",
                         MoskRemoteConfig::keepPlayingPriceTNT,
-                        [](Board&) {}};
+                        [](Board&) {},
+                        LeavesAMove};
 
 // A board stuck on hidden coins is told that it is out of space, so it is sold the same repair.
 const Loss& LossFor(std::string_view reason) {
@@ -81,6 +90,7 @@ void ResultPopup::ShowLoss(std::string_view reason) {
   keepPlayingAnimator->SetBool(loss.animatorFlag, true);
   failReasonText->SetText(loss.explanation);
   keepPlayingPriceText->SetText(std::to_string(keepPlayingPrice_));
+  keepPlayingButton->SetActive(loss.helps(*Level::Instance->board));
 
   // Closing the game on this screen must not dodge the cost.
   if (CurrentGame::infiniteLives() == 0) CurrentGame::SetLifeLost(true);
@@ -111,7 +121,7 @@ void ResultPopup::GiveUp() {
 }
 
 void ResultPopup::OnKeepPlayingClick() {
-  if (isHiding()) return;
+  if (isHiding() || !keepPlayingButton->activeSelf()) return;
   const Loss& loss = LossFor(reason_);
   Sounds::Play(SoundType::Button);
   mosk::MoskParams parameters = MoskAnalytics::LevelAndCoins();
