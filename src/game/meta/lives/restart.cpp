@@ -5,8 +5,8 @@
 #include "game/foundation/current_game.h"
 #include "game/foundation/sounds.h"
 #include "game/meta/level/level.h"
-#include "game/meta/level/server_clock.h"
 #include "game/meta/lives/life.h"
+#include "game/meta/lives/life_charge.h"
 #include "game/meta/lives/ool_popup.h"
 
 namespace tuppence {
@@ -14,24 +14,16 @@ namespace {
 
 constexpr float kReloadDelay = 0.3f;
 
-void ChargeLife(Life& widget) {
-  if (CurrentGame::infiniteLives() > 0) return;
-  if (CurrentGame::lives() <= 0) return OOLPopup::Show();
-  widget.Spend();
-  if (Life::lastLifeSpentTime() == 0) Life::SetLastLifeSpentTime(ServerClock::now());
-}
-
 }  // namespace
 
 void Restart::RestartButtonClicked() {
   Level& level = *Level::Instance;
   // Once the level's end is certain, the result screen settles what it costs.
   if (!CurrentGame::movedOnceOnCurrentLevel() || level.board->isOutcomeCertain()) return;
-  CurrentGame::SetMovedOnceOnCurrentLevel(false);
   Sounds::Play(SoundType::Button);
   Haptics::Vibrate(Vibration::Medium);
   level.ReportEnd(false, "restart");
-  ChargeLife(*level.life);
+  if (!LifeCharge::ChargeForLeaving(*level.life)) OOLPopup::Show();  // it goes with the scene
   level.Leave(kReloadDelay);
 }
 

@@ -9,6 +9,7 @@
 #include "game/meta/level/debt.h"
 #include "game/meta/level/level.h"
 #include "game/meta/lives/life.h"
+#include "game/meta/lives/life_charge.h"
 #include "game/meta/result/result_popup.h"
 #include "game/meta/shop/iap_popup.h"
 #include "game/shop/shop_controller.h"
@@ -92,8 +93,7 @@ void ResultPopup::ShowLoss(std::string_view reason) {
   keepPlayingPriceText->SetText(std::to_string(keepPlayingPrice_));
   keepPlayingButton->SetActive(loss.helps(*Level::Instance->board));
 
-  // Closing the game on this screen must not dodge the cost.
-  if (CurrentGame::infiniteLives() == 0) CurrentGame::SetLifeLost(true);
+  LifeCharge::OweForLoss();
   if (Level::Instance->hardRect->activeSelf()) ShowBundle();
 }
 
@@ -110,12 +110,7 @@ void ResultPopup::ShowBundle() {
 void ResultPopup::GiveUp() {
   BeginHiding();
   Level& level = *Level::Instance;
-  if (CurrentGame::infiniteLives() == 0) {
-    life->Spend();
-    CurrentGame::SetMovedOnceOnCurrentLevel(false);
-    if (Life::lastLifeSpentTime() == 0) level.SetLastLifeSpentTime();
-  }
-  CurrentGame::SetLifeLost(false);  // also when infinite lives were bought on this very screen
+  LifeCharge::ChargeForLeaving(*life);
   level.ReportEnd(false, "give_up");
   level.Leave();
 }
@@ -131,7 +126,7 @@ void ResultPopup::OnKeepPlayingClick() {
 
   Board& board = *Level::Instance->board;
   loss.repair(board);
-  CurrentGame::SetLifeLost(false);
+  LifeCharge::ForgiveLoss();
   board.ResumeAfterLoss();
   Close({.linger = 0.1f});
 }
