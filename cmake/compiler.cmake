@@ -21,7 +21,9 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# A cross compiler may not find mold under its target's name, so it is used only where it links.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold TUPPENCE_LINKS_WITH_MOLD)
+if(TUPPENCE_LINKS_WITH_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()

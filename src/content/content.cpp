@@ -17,6 +17,8 @@
 namespace tuppence {
 namespace {
 
+// Without a service the device's clock counts the lives, as the README says, so that the game runs with no
+// server at all; a player can set it, which a shipped game avoids by giving one.
 std::unique_ptr<services::ITimeService> TimeServiceAt(const std::string& url) {
   if (url.empty()) return std::make_unique<services::DeviceTimeService>();
   return std::make_unique<services::WebTimeService>(url);

@@ -13,6 +13,7 @@
 #include "sdk/attribution/skan_events.h"
 #include "sdk/consent/consent_initializer.h"
 #include "sdk/core/dispatcher.h"
+#include "sdk/core/dummy_managers.h"
 #include "sdk/core/mosk_core.h"
 #include "sdk/remote_config/remote_config_manager.h"
 
@@ -26,11 +27,15 @@ void AddTemplateOf(const std::string& path) {
   Resources::AddTemplate(path, [](SceneObject& root) { root.Add<T>(); });
 }
 
-// The component reads its remote table once, as it starts, so it is added only when that table can be there.
+// The component reads its remote table once, as it starts, so it is added only when that table can be there:
+// at once when no module brings remote values, as the do-nothing manager never reports itself ready.
 void AddMilestones(MoskCore& core) {
-  WhenInitialized(MoskCore::remoteConfigManager(), core, [&core] {
+  const auto add = [&core] {
     core.object().Add<SKANEvents>(std::vector(std::begin(kAdMilestones), std::end(kAdMilestones)));
-  });
+  };
+  IRemoteConfigManager& remote = MoskCore::remoteConfigManager();
+  if (!remote.IsInitalized() && dynamic_cast<DummyRemoteConfigManager*>(&remote)) return add();
+  WhenInitialized(remote, core, add);
 }
 
 }  // namespace

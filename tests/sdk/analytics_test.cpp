@@ -2,6 +2,7 @@
 #include "sdk/ads/ad_config.h"
 #include "sdk/attribution/adjust_attrib_configuration.h"
 #include "sdk/sdk_test.h"
+#include "services/analytics/analytics_service.h"
 #include "services/social/social_service.h"
 
 namespace tuppence::mosk {
@@ -41,6 +42,31 @@ TEST_F(AnalyticsTest, TheWorkerThreadsIdentifiersArriveEvenWhenTheRunEndsAtOnce)
   EXPECT_EQ(ids[0], ids[1]);
   EXPECT_THAT(UserProperty(analytics, "instance_id"), ElementsAre(Not(ids[0]), Not(ids[0])));
   EXPECT_THAT(UserProperty(analytics, "test_user"), ElementsAre("false", "true"));
+}
+
+// It is up, but finds neither identifier.
+struct ForgetfulAnalyticsService : services::IAnalyticsService {
+  void CheckDependencies(Object&, std::function<void(services::DependencyStatus)> done) override {
+    done(services::DependencyStatus::Available);
+  }
+  bool isCrashReportingEnabled() const override { return false; }
+  void LogEvent(std::string_view, const services::Fields&) override {}
+  void SetUserProperty(std::string_view name, std::string_view) override { properties.emplace_back(name); }
+  void SetUserId(std::string_view) override {}
+  void RequestAnalyticsId(IdCallback done) override { done(std::nullopt); }
+  void RequestInstallationId(IdCallback done) override { done(std::nullopt); }
+
+  std::vector<std::string> properties;
+};
+
+TEST_F(AnalyticsTest, AnIdentifierThatCannotBeFoundIsLoggedAndSetsNothing) {
+  auto& service = static_cast<ForgetfulAnalyticsService&>(
+      Provide<services::IAnalyticsService>(std::make_unique<ForgetfulAnalyticsService>()));
+  Start();
+  EXPECT_THAT(log.text(), HasSubstr("[FIR] Could not get the analytics id."));
+  EXPECT_THAT(log.text(), HasSubstr("[FIR] Could not get the installation id."));
+  EXPECT_THAT(service.properties, testing::AllOf(Contains("custom_id"), Not(Contains("analytics_id")),
+                                                 Not(Contains("instance_id"))));
 }
 
 TEST_F(AnalyticsTest, AttributionIsAnEventOnceAndAPropertyAtEveryLaunch) {

@@ -58,6 +58,7 @@ TEST_F(ConversionValueTest, EveryKindOfFailureEndsInOneEmptyAnswerAfterThreeAtte
                            {200, "<html>"},
                            {200, "[]"},
                            {200, R"({"conversionValue": "17"})"},
+                           {200, R"({"conversionValue": 2147483648})"},
                            {200, R"({"conversionValue": 18446744073709551615})"}};
   for (const Reply& reply : replies) {
     const LoopbackServer server(reply);
@@ -82,6 +83,18 @@ TEST_F(ConversionValueTest, ARoutineCanAwaitTheAnswerWhoseKeysMayBeMissing) {
   StartRoutine(host, AwaitValue(Connect(server.url()), answer));
   RunFor(1);
   EXPECT_EQ(answer.value().ToString(), "conversionValue: 3, conversionValueCoarse: ");
+}
+
+TEST_F(ConversionValueTest, TheRevenueGoesInItsShortestFormAndEveryIntValueComesBack) {
+  const LoopbackServer server(Reply{.body = R"({"conversionValue": -2147483648})"});
+  std::vector<Answer> answers;
+  Connect(server.url()).SendConversionValueRequest(0.1f, [&](const Answer& answer) {
+    answers.push_back(answer);
+  });
+  RunFor(1);
+  EXPECT_THAT(server.requests().at(0).body, testing::EndsWith(R"("accumulatedRevenue":0.1})"));
+  ASSERT_EQ(answers.size(), 1);
+  EXPECT_EQ(answers[0].value().conversionValue, std::numeric_limits<int>::min());
 }
 
 TEST_F(ConversionValueTest, OnlyAFirstSessionAppliesTheValueOfTheInstallDay) {

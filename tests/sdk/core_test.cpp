@@ -122,6 +122,13 @@ TEST_F(CoreTest, PlayTimeLeavesOutPausesAndAddsUpAcrossLaunches) {
   EXPECT_NEAR(seconds("SessionTimeQuit", "sessionTime"), 10, 0.01);
   EXPECT_NEAR(seconds("SessionTimeQuit", "time"), 40, 0.01);
   EXPECT_NEAR(seconds("NewSession", "sessionTime"), 40, 0.01);
+
+  engine->SetPaused(true);
+  clockOffset += 1h;
+  NextLaunch();  // quit while minimised
+  Start();
+  EXPECT_NEAR(seconds("SessionTimeQuit", "sessionTime"), 0, 0.01);
+  EXPECT_NEAR(seconds("NewSession", "sessionTime"), 40.5, 0.01);
 }
 
 TEST_F(CoreTest, NoticesTheNetworkChangingByItsTimerAndOnFocus) {

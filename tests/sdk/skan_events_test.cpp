@@ -21,6 +21,22 @@ TEST_F(MilestoneTest, PlayTimeMilestonesAreSentOnceAtStartAndOnFocusChanges) {
   EXPECT_THAT(Events("SKAN"), ElementsAre("SKAN_Playtime_5", "SKAN_Playtime_10", "SKAN_Playtime_30"));
 }
 
+// A window restored from the task bar gains its focus before it resumes, as the host reports them.
+TEST_F(MilestoneTest, TimeMinimisedIsNoPlayEvenAsTheFocusComesBack) {
+  Prefs::Set("mosk-sdk-session-time", 4 * 60.f);
+  Start();
+  engine->SetFocused(false);
+  engine->SetPaused(true);
+  clockOffset += 1h;
+  engine->SetFocused(true);
+  engine->SetPaused(false);
+  EXPECT_THAT(Events("SKAN"), IsEmpty());
+
+  clockOffset += 61s;
+  engine->SetFocused(false);
+  EXPECT_THAT(Events("SKAN"), ElementsAre("SKAN_Playtime_5"));
+}
+
 TEST_F(MilestoneTest, AnAdvertMilestoneOfTheRemoteTableNeedsBothCounts) {
   SetRemote(R"({"SkanAdThresholds": "1,0;2,1;2,1"})");
   Start();
@@ -30,6 +46,14 @@ TEST_F(MilestoneTest, AnAdvertMilestoneOfTheRemoteTableNeedsBothCounts) {
   EXPECT_THAT(Events("SKAN"), ElementsAre("SKAN_AdTier_1", "SKAN_AdTier_2"));
   CloseInterstitials(3);
   EXPECT_THAT(Events("SKAN"), testing::SizeIs(3));
+}
+
+TEST_F(MilestoneTest, WithoutARemoteModuleTheShippedTableIsUsedAtOnce) {
+  RemoveResource("Initializers/RemoteConfig");
+  Prefs::Set("mosk-sdk-session-time", 12 * 60.f);
+  Start();
+  CloseInterstitials(3);
+  EXPECT_THAT(Events("SKAN"), ElementsAre("SKAN_Playtime_5", "SKAN_Playtime_10", "SKAN_AdTier_1"));
 }
 
 TEST_F(MilestoneTest, AMalformedRemoteTableLeavesTheShippedOne) {

@@ -44,10 +44,12 @@ TEST_F(ExpressionsTest, EvaluatesNumbers) {
       {"2 * (-3)", -6},
       {"-2^2", -4},
       {"1.5e2 + .5", 150.5},
+      {"2.5e-3 - 1", -0.9975},
+      {"unset1e-3", -3},
       {"+", 0},
       {"4, 5", 4},
       {"unset", 0},
-      {"inf", 0},
+      {"inf + Infinity + NaN", 0},
       {"true + 1", 1},
       {"(1 < 2) + yes", 2},
       {"foo(3)", 3},
@@ -77,6 +79,23 @@ TEST_F(ExpressionsTest, EvaluatesNumbers) {
   for (const auto& [text, value] : cases)
     EXPECT_NEAR(parser.ParseNumber(text).GetNumber(), value, 1e-9) << text;
   EXPECT_TRUE(std::isinf(parser.ParseNumber("1 / 0").GetNumber()));
+}
+
+TEST_F(ExpressionsTest, ALiteralBeyondADoublesRangeIsInfinityOrZero) {
+  const std::string tiny = "0." + std::string(400, '0') + "1";
+  const std::pair<std::string, double> cases[] = {
+      {"1e400", INFINITY},
+      {"0.0001e99999999999999999999", INFINITY},
+      {"1" + std::string(400, '0'), INFINITY},
+      {"2 * (1e400)", INFINITY},
+      {tiny, 0},
+      {tiny + "e10", 0},
+      {"-" + tiny, 0},
+      {"1e-400", 0},
+      {"1e+400", INFINITY},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(parser.ParseNumber(text).GetNumber(), value) << text;
+  EXPECT_TRUE(parser.Parse("1e400 > 1e308").GetResult());
 }
 
 TEST_F(ExpressionsTest, EvaluatesLogic) {
@@ -123,9 +142,9 @@ TEST_F(ExpressionsTest, RefusesTextThatWouldNeverFinish) {
 
 TEST_F(ExpressionsTest, RandomTextGivesAValueOrAParseException) {
   const char* pieces[] = {
-      "(", ")", "(",   ")",     "{", "}",  "$",   "$B0;", "$B1;", "$C0;",        ";",        ",",
-      "+", "-", "*",   "/",     "^", "==", "<",   ">=",   "!",    "not ",        " or ",     "&&",
-      " ", "1", "2.5", "1e999", "a", "b",  "max", "rand", "true", "99999999999", "\xC3\xA9", "\t"};
+      "(",   ")",     "(",    ")", "{",  "}",   "$",    "$B0;", "$B1;",        "$C0;",     ";",  ",", "+",
+      "-",   "*",     "/",    "^", "==", "<",   ">=",   "!",    "not ",        " or ",     "&&", " ", "1",
+      "2.5", "1e999", "2e-4", "a", "b",  "max", "rand", "true", "99999999999", "\xC3\xA9", "\t"};
   std::mt19937 random(7);
   int parsed = 0;
   for (int i = 0; i < 10000; ++i) {

@@ -1,6 +1,8 @@
 # Sourced by the tests of the real window. They run under xvfb-run, with the programs' folder as argument.
 set -euo pipefail
 bin=$1
+# Programs built for another processor run under the emulator that the test names.
+read -ra emulator <<<"${TUPPENCE_EMULATOR:-}"
 work=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$work"' EXIT
@@ -26,14 +28,14 @@ await() {
 # stored KEY PATTERN: whether the game has stored a JSON value like that.
 stored() {
   [[ -f $work/tuppence/prefs.db ]] &&
-    "$bin/tuppence-driver" --data-dir "$work/tuppence" <<<"pref $1" | grep -q "\"value\":$2}"
+    "${emulator[@]}" "$bin/tuppence-driver" --data-dir "$work/tuppence" <<<"pref $1" | grep -q "\"value\":$2}"
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Tuppence$'); }
 
 # From a folder of no significance, since the game must find its assets from anywhere.
 start_game() {
-  (cd / && exec "$bin/tuppence" "$@" 2>"$work/log") &
+  (cd / && exec "${emulator[@]}" "$bin/tuppence" "$@" 2>"$work/log") &
   game=$!
   await "the window" find_window
 }

@@ -7,7 +7,7 @@ mapfile -t points < <(
   {
     printf 'start\nsettle\nwait 2\n'
     for cell in 8 6 9 8 6 9; do printf 'aim %s\ntap %s\nsettle\nwait 2\n' $cell $cell; done
-  } | "$bin/tuppence-driver" --size $size 2>"$work/log" | sed -nE 's/.*"at":\[([0-9]+),([0-9]+)\].*/\1 \2/p'
+  } | "${emulator[@]}" "$bin/tuppence-driver" --size $size 2>"$work/log" | sed -nE 's/.*"at":\[([0-9]+),([0-9]+)\].*/\1 \2/p'
 )
 ((${#points[@]} == 6)) || fail "the driver did not find the piles"
 

@@ -4,7 +4,7 @@ source "$(dirname "$0")/common.sh"
 
 # expect_refusal COMPLAINT ENVIRONMENT...
 expect_refusal() {
-  ! env "${@:2}" timeout 60 "$bin/tuppence" 2>"$work/log" || fail "the game ran with $1"
+  ! env "${@:2}" timeout 60 "${emulator[@]}" "$bin/tuppence" 2>"$work/log" || fail "the game ran with $1"
   [[ $(wc -l <"$work/log") == 1 ]] && grep -q "$1" "$work/log" || fail "expected one line about $1"
 }
 expect_refusal 'no display' -u DISPLAY

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "fuzz/fuzzer.h"
 #include "fuzz/kills.h"
+#include "fuzz/pairings.h"
 #include "fuzz/random_play.h"
 
 namespace tuppence::fuzz {
@@ -12,6 +13,9 @@ namespace {
 constexpr const char* kUsage = R"(usage: tuppence-fuzz [--verbose] COMMAND
   play SEED FRAMES          a random player, in the game and the editor
   kill SEED KILLS           SIGKILL during purchases and saves
+  pairings SEED BOARDS [INVARIANT...]
+                            obstacles paired with each other, boosters and popups, and the board's
+                            invariants after every frame; the invariants named are not checked
   mutate TARGET SEED RUNS   mutated inputs
   sweep TARGET              each hostile value in each member of the input
   replay TARGET FILE        one input
@@ -31,6 +35,7 @@ void Run(Arguments arguments) {
   const auto count = arguments.Number<long>();
   if (command == "play") return PlayAtRandom(seed, count);
   if (command == "kill") return KillRepeatedly(seed, count);
+  if (command == "pairings") return PlayPairings(seed, count, arguments.empty() ? "" : arguments.Rest());
   if (command == "mutate") return Fuzz(target, seed, count);
   throw Arguments::Mistake("there is no such command");
 }

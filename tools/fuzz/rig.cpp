@@ -28,8 +28,9 @@ std::string ReadCheckoutFile(std::string_view relativePath) {
 
 Rig::Rig(const std::filesystem::path& folder, std::uint32_t seed)
     : Driver({.dataDir = folder / "data"}, seed) {
-  Log::SetListener([this](Log::Severity, std::string_view line) {
+  Log::SetListener([this](Log::Severity severity, std::string_view line) {
     if (line.starts_with("Caught in ") && firstCaughtError_.empty()) firstCaughtError_ = line;
+    if (severity >= Log::Severity::Error && firstError_.empty()) firstError_ = line;
   });
 }
 

@@ -36,9 +36,12 @@ class Rig : public Driver {
 
   // Takes in the errors of a run's last moments, which no count outlives.
   void RequireNoCaughtError() const;
+  // The first line of the log that reports an error, or nothing.
+  const std::string& firstError() const { return firstError_; }
 
  private:
   std::string firstCaughtError_;
+  std::string firstError_;
 };
 
 }  // namespace tuppence::fuzz

@@ -164,9 +164,12 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void EndPlay(Outcome outcome);
 
   Routine SlideInSecondBox();
-  void ListForPicker(Coin& coin);
+  std::vector<CoinColor> PickerColors() const;
+  void ListForPicker(const Coins& pickable);
+  void FollowPickList();
   void PulsePickable();
   void PickClickedRun(Cell& cell);
+  void RefusePick(const Coins& run, const Coin& culprit);
 
   BoardHost* host_ = nullptr;
   Outcome outcome_ = Outcome::Playing;

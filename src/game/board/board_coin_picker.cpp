@@ -5,8 +5,10 @@
 #include "engine/tween/motion.h"
 #include "game/board/board.h"
 #include "game/board/landing.h"
+#include "game/board/moves.h"
 #include "game/board/obstacles/glass_queries.h"
 #include "game/board/obstacles/tnt.h"
+#include "game/board/refusal.h"
 #include "game/board/runs.h"
 #include "game/foundation/booster_kind.h"
 #include "game/foundation/current_game.h"
@@ -20,12 +22,6 @@ constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSwell = 0.1f;
 constexpr float kPulseRate = 5;  // radians a second
 constexpr float kDropDelayPerCoin = 0.1f;
-
-bool IsOpenToPicker(const Coin& coin) {
-  return coin.type != CoinType::Hidden && coin.type != CoinType::Ice && !coin.isShutterOn;
-}
-
-bool IsFreeTop(const Coin& coin) { return &coin == coin.ownerCell->topCoin() && !IsAnyGlassPanelOnTop(coin); }
 
 template <class T>
 bool Lists(const std::vector<Handle<T>>& list, const T& item) {
@@ -52,27 +48,33 @@ Routine CloseGap(Handle<Cell> cell, int pickedTop, int pickedCount) {
 void Board::ArmCoinPicker() {
   boosterCoinPickerActivated = true;
   SetGlassPanelsAlpha(gameConfig().glassPanelAlphaBooster);
-  coinsToScale.clear();
-  itemsToScale.clear();
-  const Coins coins = CoinsOnBoard();
-  for (Coin* coin : coins) ListForPicker(*coin);
-  for (Coin* coin : coins) coin->SetDimmed(!Lists(coinsToScale, *coin));
+  ListForPicker(PickableCoins(*this, PickerColors()));
 }
 
-// The picker is for what a plain tap cannot reach.
-void Board::ListForPicker(Coin& coin) {
-  const bool wanted =
-      IsObjective(0, coin.color) || (boosterDoubleHolderActivated && IsObjective(1, coin.color));
-  if (!wanted || !IsOpenToPicker(coin)) return;
+std::vector<CoinColor> Board::PickerColors() const {
+  const std::size_t boxes =
+      std::min<std::size_t>(objectiveColors.size(), boosterDoubleHolderActivated ? 2 : 1);
+  return {objectiveColors.begin(), objectiveColors.begin() + static_cast<std::ptrdiff_t>(boxes)};
+}
 
-  if (coin.connectionIndex != 0 && !IsFreeTop(coin)) {
-    const Coin* partner = RopePartnerOf(coin);
-    if (!partner || !IsFreeTop(*partner)) return;
-    for (Coin* member : GetGroupOfCoin(coin)) coinsToScale.emplace_back(member);
-  } else if (IsCoinGroupInBetween(coin) && !CoinBelongsToConnectedGroup(coin)) {
-    coinsToScale.emplace_back(coin);
-    if (coin.tnt && !Lists(itemsToScale, coin.tnt->object())) itemsToScale.emplace_back(coin.tnt->object());
+void Board::ListForPicker(const Coins& pickable) {
+  coinsToScale.assign(pickable.begin(), pickable.end());
+  itemsToScale.clear();
+  for (const Coin* coin : pickable) {
+    if (coin->tnt && !Lists(itemsToScale, coin->tnt->object()))
+      itemsToScale.emplace_back(coin->tnt->object());
   }
+  for (Coin* coin : CoinsOnBoard()) coin->SetDimmed(!Lists(coinsToScale, *coin));
+}
+
+// The board goes on under the armed picker: a run lands, a padlock opens, hidden coins show their colour.
+void Board::FollowPickList() {
+  const Coins pickable = PickableCoins(*this, PickerColors());
+  if (std::ranges::equal(pickable, coinsToScale, [](const Coin* a, Handle<Coin> b) { return b.get() == a; }))
+    return;
+  ResetCoins();
+  ListForPicker(pickable);
+  host_->ShowCoinsToPick(!pickable.empty());
 }
 
 void Board::DisarmCoinPicker() {
@@ -103,10 +105,11 @@ void Board::ResetCoins() {
 
 void Board::PickClickedRun(Cell& cell) {
   const Coins run = GetClickedCoinGroup();
-  if (run.empty() || !Lists(coinsToScale, *run.front())) return;
   // A box may have filled up since the picker was armed.
+  if (run.empty() || (!MainBoxTakes(run.front()->color) && !SecondBoxTakes(run.front()->color))) return;
+  if (const Coin* culprit = WhatHoldsPickBack(*this, run)) return RefusePick(run, *culprit);
+  if (!Lists(coinsToScale, *run.front())) return;
   const bool toMainBox = MainBoxTakes(run.front()->color);
-  if (!toMainBox && !SecondBoxTakes(run.front()->color)) return;
 
   Sounds::Play(SoundType::Reveal);
   CurrentGame::ChangeBoosterCount(BoosterType::CoinPicker, -1);
@@ -121,6 +124,15 @@ void Board::PickClickedRun(Cell& cell) {
   Collect(send, run, /*throughGlass=*/true);
   Run(CloseGap(cell, pickedTop, static_cast<int>(send.actualCoins.size())));
   Run(FlyIntoBox(std::move(send)));
+}
+
+// As a tap on the run would be refused, and the picker stays armed.
+void Board::RefusePick(const Coins& run, const Coin& culprit) {
+  Refusal refusal;
+  for (Coin* coin : run) refusal.NudgeCoin(*coin);
+  if (std::ranges::count(run, &culprit) > 0) return;
+  refusal.NudgeDownTo(culprit);
+  refusal.NudgeGlassPanelWithCoins(culprit);
 }
 
 }  // namespace tuppence

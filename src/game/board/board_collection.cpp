@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "game/board/board.h"
 #include "game/board/links/key_flight.h"
@@ -17,8 +18,11 @@ namespace {
 // A coin directly under the cell's highest panel stays hidden.
 Coin* HiddenCoinUnder(const Coin& coin) {
   const Cell& cell = *coin.ownerCell;
-  if (!cell.glassPanels.empty() && cell.glassPanels.back()->index == coin.index) return nullptr;
+  if (coin.index == 0 || (!cell.glassPanels.empty() && cell.glassPanels.back()->index == coin.index))
+    return nullptr;
   Coin* below = cell.GetCoinByIndex(coin.index - 1);
+  // The picker can leave heights unused under a panel.
+  if (!below) Log::Info("[BOARD] No coin at height {} of cell {} to reveal", coin.index - 1, cell.index);
   return below && below->hideTube ? below : nullptr;
 }
 
@@ -99,6 +103,7 @@ void Board::SendConnectedCoins(Coin& coin) {
   if (std::exchange(coin.isKey, false)) {
     Coin* locked = KeyLockPartnerOf(coin);
     if (locked && locked->isLocked) Run(FlyKeyIntoPadlock(std::exchange(coin.key, nullptr), locked));
+    // With nothing left to open, the key goes at once rather than ride into a holder as if it had a use.
     Coin::TakeOff(coin.key);
   }
   Coin::TakeOff(coin.coinAttachPoint);

@@ -17,6 +17,8 @@ class BoardHost {
   virtual bool boosterButtonsUpdating() const = 0;
   // The coin picker has been used.
   virtual void ResetBoosterButtons() = 0;
+  // The armed picker's list has changed with the board.
+  virtual void ShowCoinsToPick(bool any) = 0;
 
  protected:
   ~BoardHost() = default;

@@ -7,6 +7,7 @@
 
 #include "engine/core/global.h"
 #include "game/board/board.h"
+#include "game/board/dead_board.h"
 #include "game/board/landing.h"
 #include "game/board/tutorial/ftue.h"
 #include "game/foundation/level_context.h"
@@ -59,12 +60,12 @@ void Board::LevelFailed(CoinType reason) {
   if (outcome_ == Outcome::Playing && !loss_) loss_ = reason;
 }
 
-// Called whenever the board has come to rest after a change. A test for a dead board belongs with the others
-// here.
+// Called whenever the board has come to rest after a change.
 void Board::ReviewOutcome() {
   const bool wins = isWinCertain();
   if (!wins && !loss_ && CheckIfTrashIsFull()) loss_ = CoinType::Normal;
   if (!wins && !loss_ && !CheckIfMovesPossible()) loss_ = remainingPileType_;
+  if (!wins && !loss_ && IsDeadBoard(*this)) loss_ = CoinType::Normal;
   if (!wins && !loss_) return;
   if (!std::exchange(endHasLingered_, true)) return Run(Linger(wins ? kWinPopupDelay : kLossPopupDelay));
 

@@ -4,6 +4,7 @@
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "game/board/board.h"
+#include "game/board/moves.h"
 #include "game/board/obstacles/glass_queries.h"
 #include "game/board/obstacles/ice_cube.h"
 #include "game/board/obstacles/tnt.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr float kLockAfterMove = 0.05f;
 
-bool IsHeldFast(const Coin& coin) { return coin.isShutterOn || coin.isLocked || coin.isChained; }
-
-bool MayFollowItsRope(const Coin& partner) {
-  return &partner == partner.ownerCell->topCoin() && partner.type != CoinType::Ice && !IsHeldFast(partner) &&
-         !IsAnyGlassPanelOnTop(partner);
-}
-
 void EaseTimeScale() {
   if (Time::scale() == 1) return;
   const float share = std::clamp(Time::delta() * MoskRemoteConfig::timeScaleNormalizeSpeed(), 0.f, 1.f);
@@ -37,13 +31,18 @@ void EaseTimeScale() {
 
 void Board::Update() {
   if (IsGuideStuck()) TutorialProgress::NextStep();
-  if (IsPlayPaused()) return;
+  // The outcome follows from the data alone, so a popup over the board does not hold it back: the result
+  // screen waits its turn, but a win is recorded even if the game ends under the popup.
   if (reviewDue_ && outcome_ == Outcome::Playing && !isMoving()) {
     reviewDue_ = false;
     ReviewOutcome();
   }
+  if (IsPlayPaused()) return;
   EaseTimeScale();
-  if (boosterCoinPickerActivated) PulsePickable();
+  if (boosterCoinPickerActivated) {
+    FollowPickList();
+    PulsePickable();
+  }
   if (!Input::worldPressed() || !userInteractionEnabled) return;
   Cell* cell = GetClickedCell();
   if (cell && TutorialProgress::AdmitPress(cell->index)) OnCoinClicked(*cell);
@@ -127,24 +126,14 @@ bool Board::RefusedByIce(Coin& top) {
 }
 
 bool Board::RefusedByPartner(Coin& top) {
-  const auto refuse = [&top](const Coin& culprit) {
-    Refusal refusal;
-    refusal.NudgeDownTo(top);
-    if (&culprit != &top) refusal.NudgeDownTo(culprit);
-    return refusal;
-  };
-
-  if (const Coin* partner = RopePartnerOf(top); partner && !MayFollowItsRope(*partner)) {
-    refuse(*partner).NudgeGlassPanelWithCoins(*partner);
-    return true;
-  }
-  if (!top.isKey) return false;
-  for (const Coin* end : {KeyLockPartnerOf(top), &top}) {
-    if (!end || end->type == CoinType::Normal) continue;
-    refuse(*end);
-    return true;
-  }
-  return false;
+  const Coin* partner = RopeInTheWay(*this, top);
+  const Coin* culprit = partner ? partner : KeyInTheWay(*this, top);
+  if (!culprit) return false;
+  Refusal refusal;
+  refusal.NudgeDownTo(top);
+  if (culprit != &top) refusal.NudgeDownTo(*culprit);
+  if (partner) refusal.NudgeGlassPanelWithCoins(*partner);
+  return true;
 }
 
 void Board::MakeMove(Cell& cell) {

@@ -93,7 +93,11 @@ void Board::HandOver(const Send& send) {
     source.ShowShadow(std::ranges::any_of(source.coins, [](Handle<Coin> coin) { return coin->onBoard; }));
   if (send.hiddenCoin && send.hiddenCoin->hideTube) Run(RevealHiddenCoinsUnder(send.hiddenCoin));
   if (const Coin* top = source.topCoin(); top && top->tnt) top->tnt->ActivateTNT();
-  if (source.tunnel) source.tunnel->SpawnNextBatch();
+  // A panel that this run broke may free a tunnel that has been waiting under it.
+  for (const Handle<Cell> cell : boardCells) {
+    if (cell->tunnel) cell->tunnel->PayWhatIsDue();
+  }
+  if (source.tunnel) source.tunnel->Refill();
   Run(AwaitLastLanding());
 }
 
@@ -118,6 +122,7 @@ Routine Board::RevealHiddenCoinsUnder(Handle<Coin> coin) {
   std::vector<Handle<Coin>> hidden;
   for (auto lower = cell.coins.rbegin(); lower != cell.coins.rend(); ++lower) {
     if ((*lower)->index > coin->index || (*lower)->color != coin->color) continue;
+    // A coin without a tube keeps its type: making it plain would thaw ice or drop a shutter unseen.
     if (!(*lower)->hideTube) break;
     hidden.push_back(*lower);
   }

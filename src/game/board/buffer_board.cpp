@@ -40,7 +40,8 @@ void BufferBoard::MakeRoom() {
   object().Get<GridLayoutGroup>()->spacing = Vec2(kTightSpacing);
   const bool fits = std::ssize(cells) <= kMostAtFullSize;
   object().SetPosition({0, fits ? kFullSizeY : kShrunkY, 0});
-  // Keep playing can be bought again and again.
+  // Keep playing can be bought again and again, so from 11 holders on the row shrinks below 0.7 to stay on
+  // screen.
   if (!fits)
     object().SetLocalScale(std::min(kShrunkScale, kMostAtFullSize / static_cast<float>(cells.size())));
 }

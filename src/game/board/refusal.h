@@ -7,7 +7,8 @@ namespace tuppence {
 // The buzz and the sound of a tap that breaks a rule.
 void SignalWrongTap();
 
-// The answer to one refused tap: it signals, and then wobbles whatever stands in the way.
+// The answer to one refused tap: it signals, and then wobbles whatever stands in the way. It signals once
+// even when glass wobbles too, since a second buzz would read as a second mistake.
 class Refusal {
  public:
   Refusal() { SignalWrongTap(); }

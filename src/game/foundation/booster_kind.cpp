@@ -30,8 +30,8 @@ void BoosterKind::ReportUsed() const {
   MoskAnalytics::BoosterUsed(name, "booster", fmt::format("button_{}", name), price());
 }
 
-void BoosterKind::ReportBought() const {
-  MoskAnalytics::BoosterGained(name, "booster", fmt::format("{}_booster_popup", name), price());
+void BoosterKind::ReportBought(int paid) const {
+  MoskAnalytics::BoosterGained(name, "booster", fmt::format("{}_booster_popup", name), paid);
 }
 
 }  // namespace tuppence

@@ -14,7 +14,7 @@ struct BoosterKind {
   bool isClaimed() const;
   void MarkClaimed() const;
   void ReportUsed() const;
-  void ReportBought() const;
+  void ReportBought(int paid) const;
 
   std::string_view id;    // as in BoosterType
   std::string_view name;  // for analytics and stored keys

@@ -30,8 +30,11 @@ Events& events() { return Global<Events>(); }
 
 int money() { return Prefs::GetInt("money", kStartingMoney); }
 void SetMoney(int value) { Prefs::Set("money", value); }
+// Saturates, so that a gain never wraps a full purse round to a debt, nor a spend a debt round to riches.
 void ChangeMoney(int amount) { SetMoney(SaturatingSum(money(), amount)); }
 
+// Read within bounds too, so that a count stored out of range by an older build or an edited file shows as
+// 0..5, and a life added to a stored -3 is not lost to the setter's clamp.
 int lives() { return std::clamp(Prefs::GetInt("lives", kMaxLives), 0, kMaxLives); }
 
 void SetLives(int value) {
@@ -45,9 +48,11 @@ void SetLifeLost(bool lost) { Prefs::SetBool("lifeLost", lost); }
 bool movedOnceOnCurrentLevel() { return Prefs::GetBool("movedOnceOnCurrentLevel"); }
 void SetMovedOnceOnCurrentLevel(bool moved) { Prefs::SetBool("movedOnceOnCurrentLevel", moved); }
 
+// A window of less than nothing is no window.
 int infiniteLives() { return std::max(Prefs::GetInt("infiniteLives"), 0); }
 
 void SetInfiniteLives(int seconds) {
+  if (seconds > 0) SetLifeLost(false);  // they cost nothing, and bought on a loss's screen they cover it
   Prefs::Set("infiniteLives", seconds);
   events().InfiniteLivesChanged.Raise(seconds);
 }
@@ -78,6 +83,7 @@ void SetBoosterCount(BoosterType type, int count) {
   events().BoosterCountChanged.Raise(type);
 }
 
+// Saturates, as money does.
 void ChangeBoosterCount(BoosterType type, int amount) {
   SetBoosterCount(type, SaturatingSum(boosterCount(type), amount));
 }

@@ -34,7 +34,7 @@ void SetLifeLost(bool lost);
 bool movedOnceOnCurrentLevel();
 void SetMovedOnceOnCurrentLevel(bool moved);
 
-// The length of the infinite-lives window in seconds; 0 without one.
+// The length of the infinite-lives window in seconds; 0 without one. A window settles a loss not yet charged.
 int infiniteLives();
 void SetInfiniteLives(int seconds);
 

@@ -1,5 +1,7 @@
 #include "game/foundation/level_context.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/io/prefs.h"
 
@@ -12,7 +14,8 @@ constexpr std::string_view kSelectedIndexKey = "SelectedLevelIndex";
 
 int LevelContext::secondsPlayed() const { return static_cast<int>(Time::time() - levelStartTime); }
 
-int LevelContext::selectedIndex() { return Prefs::GetInt(kSelectedIndexKey, 1); }
+// A number below 1 names no level; the first is what it plays.
+int LevelContext::selectedIndex() { return std::max(Prefs::GetInt(kSelectedIndexKey, 1), 1); }
 
 void LevelContext::SetSelectedIndex(int index) { Prefs::Set(kSelectedIndexKey, index); }
 

@@ -13,7 +13,7 @@ struct LevelContext {
   // Whole seconds of game time since the first move.
   int secondsPlayed() const;
 
-  // The level number that the player sees, from 1. It is stored.
+  // The level number that the player sees, from 1, however it is stored.
   static int selectedIndex();
   static void SetSelectedIndex(int index);
 };

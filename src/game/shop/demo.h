@@ -5,7 +5,7 @@
 
 namespace tuppence {
 
-// A sample listener, which logs what is bought.
+// A sample listener, which logs what is bought. A failed attempt bought nothing, so it logs nothing.
 class Demo final : public Component {
  public:
   void Start() override { ShopController::PurchaseAttemptEvent().Subscribe(*this, LogPurchase); }

@@ -49,6 +49,29 @@ void Popup::Open(PopupOpening opening) {
   FadeBackdrop(1, opening.fadeSeconds.value_or(kScaleSeconds));
 }
 
+void Popup::OpenInTurn(std::function<void()> then) {
+  if (!isAnotherShown()) {
+    Open();
+    return then();
+  }
+  object().SetActive(false);
+  StartRoutine(AwaitTurn(std::move(then)));
+}
+
+Routine Popup::AwaitTurn(std::function<void()> then) {
+  while (isAnotherShown()) co_await NextFrame();
+  object().SetActive(true);
+  Open();
+  then();
+}
+
+bool Popup::isAnotherShown() const {
+  bool shown = false;
+  ForEach(
+      [&](const Popup& popup) { shown |= &popup != this && popup.isActive() && !popup.object().isDoomed(); });
+  return shown;
+}
+
 void Popup::Close(PopupClosing closing) {
   if (std::exchange(closing_, true)) return;
   if (!closing.pausesUntilGone) ResumePlay(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ class Popup : public Component, public Tracked<Popup> {
   }
 
   void Open(PopupOpening opening = {});
+  // Opens once no other popup is on screen, so that one which the player has opened stays in front, to be
+  // used and closed. Until then this one is neither drawn nor within reach. `then` comes with the opening.
+  void OpenInTurn(std::function<void()> then);
   // Shrinks the panel and destroys the popup. Only the first call counts.
   void Close(PopupClosing closing = {});
 
@@ -60,6 +64,8 @@ class Popup : public Component, public Tracked<Popup> {
   void StepAside();
 
  private:
+  bool isAnotherShown() const;
+  Routine AwaitTurn(std::function<void()> then);
   void SetInteractable(bool interactable);
   void FadeBackdrop(float alpha, float seconds);
   Routine DestroyAfter(float seconds);

@@ -30,7 +30,7 @@ void ALAdProvider::LoadInterstitial() {
 
 void ALAdProvider::ShowInterstitial(const std::string& placement, InterstitialVideoResult callback) {
   if (SkipInterstitialUnderNoAds(callback)) return;
-  // A second show must not take the place of a caller that still waits for its answer.
+  // Refused before start-up and over a pending show, as a rewarded advert is.
   if (!isInitialized_ || lastInterstitialCallback_) return CloseInterstitial(false, callback);
   lastInterstitialCallback_ = std::move(callback);
   mediation().Show(AdFormat::Interstitial, interstitialAdUnit(), placement);

@@ -24,7 +24,8 @@ bool ALAdProvider::IsRewardedAvailable() const {
 void ALAdProvider::LoadRewardedAd() { mediation().Load(AdFormat::Rewarded, rewardedAdUnit()); }
 
 void ALAdProvider::ShowRewardedVideo(const std::string& placement, RewardedVideoResult callback) {
-  // A second show must not take the place of a caller that still waits for its reward.
+  // Refused before start-up, as the mediation SDK has no consent to show with yet, and over a show still
+  // pending, which must not lose the caller that waits for its reward. Either way the caller hears at once.
   if (!isInitialized_ || lastRewardedCallback_) return CloseRewarded(false, callback);
   lastRewardedCallback_ = std::move(callback);
   mediation().Show(AdFormat::Rewarded, rewardedAdUnit(), placement);

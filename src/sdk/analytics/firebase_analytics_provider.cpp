@@ -26,7 +26,7 @@ services::Field FromPair(const MoskParams::Entry& pair) {
 IAnalyticsService::IdCallback KeepAsProperty(const char* property, const char* idName) {
   Log::Info("[FIR] Getting {} id.", idName);
   return [&service = Service<IAnalyticsService>(), property, idName](const std::optional<std::string>& id) {
-    if (!id) return;
+    if (!id) return Log::Warning("[FIR] Could not get the {} id.", idName);
     Log::Info("[FIR] Got {} id: {}", idName, *id);
     service.SetUserProperty(property, *id);
   };

@@ -28,6 +28,8 @@ void AdjustAnalyticsProvider::LogEvent(MoskAnalyticsEvent event) {
   }
 }
 
+// The token stays out of the log, which players and testers pass around: with it anyone could send events
+// in the game's name.
 void AdjustAnalyticsProvider::Send(const MoskAnalyticsEvent& event) {
   Log::Info("[Adjust] Found event. Id: {}, token: (withheld)", event.eventId);
   services::Service<services::IAttributionService>().TrackEvent(adjustEventMap_.at(event.eventId));

@@ -3,13 +3,27 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
+#include <charconv>
+#include <iterator>
 #include <limits>
 
 #include "engine/io/files.h"
 #include "sdk/common/log_text.h"
 
 namespace Cardell::Vantry::ConversionValue {
+namespace {
+
+// The double that the float's shortest text names, so that 0.1f goes out as 0.1 and not with the digits that
+// widening it would show.
+double AsWritten(float value) {
+  char text[32];
+  const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+  double written = value;
+  std::from_chars(std::begin(text), end, written);
+  return written;
+}
+
+}  // namespace
 
 std::string ConversionValueRequest::ToString() const {
   return fmt::format(
@@ -27,7 +41,7 @@ std::string ConversionValueRequest::ToJson() const {
                   {"trackingLimited", trackingLimited},
                   {"firstOpenTime", firstOpenTime},
                   {"secondsSinceInstall", secondsSinceInstall},
-                  {"accumulatedRevenue", accumulatedRevenue}};
+                  {"accumulatedRevenue", AsWritten(accumulatedRevenue)}};
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -38,7 +52,9 @@ std::optional<ConversionValueResponse> ConversionValueResponse::FromJson(std::st
   ConversionValueResponse response;
   if (const nlohmann::json& value = (*json)["conversionValue"]; !value.is_null()) {
     // Read as a double, so that the largest integers do not wrap round into the range.
-    if (!value.is_number_integer() || std::abs(value.get<double>()) > std::numeric_limits<int>::max()) {
+    using Limits = std::numeric_limits<int>;
+    if (!value.is_number_integer() || value.get<double>() < Limits::min() ||
+        value.get<double>() > Limits::max()) {
       return std::nullopt;
     }
     response.conversionValue = value;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ class MoskCore : public Component {
   IConsentManager* consentManager_ = nullptr;
   IRemoteConfigManager* remoteConfigManager_ = nullptr;
 
-  std::chrono::system_clock::time_point sessionStartTime_;
+  // Empty from a pause to the resume: time spent away is no play, however the host orders its news.
+  std::optional<std::chrono::system_clock::time_point> sessionStartTime_;
   bool isFirstSession_ = false;
   std::string moskCustomId_;
   ReachabilityStatus reachability_ = ReachabilityStatus::NotReachable;

@@ -37,7 +37,8 @@ float MoskCore::savedSessionTime() const { return Prefs::GetFloat(kSessionTimeKe
 void MoskCore::SetSavedSessionTime(float seconds) { Prefs::Set(kSessionTimeKey, seconds); }
 
 float MoskCore::currentSessionTime() const {
-  return std::chrono::duration<float>(Time::utcNow() - sessionStartTime_).count();
+  if (!sessionStartTime_) return 0;
+  return std::chrono::duration<float>(Time::utcNow() - *sessionStartTime_).count();
 }
 
 void MoskCore::CountSession() {
@@ -73,7 +74,7 @@ void MoskCore::ReportNewSession() {
 void MoskCore::EndPlaySegment(std::string eventId) {
   const float segment = currentSessionTime();
   SetSavedSessionTime(savedSessionTime() + segment);
-  sessionStartTime_ = Time::utcNow();
+  sessionStartTime_.reset();
   analyticsManager_->LogEvent(
       std::move(eventId),
       {{"sessionCount", sessionCount()}, {"sessionTime", segment}, {"time", totalPlayTime()}});

@@ -59,7 +59,7 @@ class Parser {
   NumberNode ParseCall(std::string_view text, int budget);
 
   std::vector<NumberNode> ParseNumbers(const std::vector<std::string_view>& texts, int budget);
-  std::vector<NumberNode> ParseSignedTerms(std::string_view text, int budget);
+  std::vector<NumberNode> ParseSignedTerms(const std::vector<std::string_view>& parts, int budget);
 
   std::shared_ptr<ParsingContext> parsingContext_;
   std::shared_ptr<ExpressionContext> context_ = std::make_shared<ExpressionContext>();

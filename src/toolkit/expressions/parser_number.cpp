@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "toolkit/expressions/parser.h"
 #include "toolkit/expressions/text.h"
@@ -11,12 +13,34 @@ NumberNode OneOr(const std::vector<NumberNode>& nodes) {
   return nodes.size() == 1 ? nodes.front() : std::make_shared<Node>(nodes);
 }
 
-// Always with a point, whatever the locale. Words such as "inf" are left to be variables.
+// The power of ten of a literal's first significant digit: 2 for "123.4", -3 for "0.0012" and 5 for "1e5".
+// Only its sign is asked for, so a huge exponent may saturate.
+long long DecimalMagnitude(std::string_view literal) {
+  const auto e = std::min(literal.find_first_of("eE"), literal.size());
+  long long exponent = 0;
+  if (e < literal.size()) {
+    const std::string_view digits = literal.substr(e + 1);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc()) {
+      exponent = digits.starts_with('-') ? -(1LL << 62) : 1LL << 62;
+    }
+  }
+  const std::string_view mantissa = literal.substr(0, e);
+  const auto first = static_cast<long long>(mantissa.find_first_not_of("0."));
+  const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+  return (first < point ? point - first - 1 : point - first) + exponent;
+}
+
+// Always with a point, whatever the locale. Words such as "inf" and "NaN" are left to be variables, as a
+// host may name one so. A literal beyond a double's range reads as infinity or 0, as arithmetic would give.
 std::optional<double> ReadLiteral(std::string_view text) {
   if (Parser::ValidIdentifier(text)) return std::nullopt;
   double value = 0;
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && stop == text.data() + text.size() ? std::optional(value) : std::nullopt;
+  if (stop != text.data() + text.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    return DecimalMagnitude(text) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return error == std::errc() ? std::optional(value) : std::nullopt;
 }
 
 }  // namespace
@@ -39,8 +63,12 @@ NumberNode Parser::ParseNumber(std::string_view expression, int maxRecursion) {
 NumberNode Parser::ParseArithmetic(std::string_view text, int budget) {
   using namespace Text;
   if (Contains(text, ",")) return OneOr<ParameterList>(ParseNumbers(FilledParts(text, ","), budget));
-  if (Contains(text, "+")) return OneOr<OperationAdd>(ParseNumbers(FilledParts(text, "+"), budget));
-  if (Contains(text, "-")) return OneOr<OperationAdd>(ParseSignedTerms(text, budget));
+  if (const Parts terms = SplitAtSign(text, '+'); terms.size() > 1) {
+    return OneOr<OperationAdd>(ParseNumbers(FilledParts(terms), budget));
+  }
+  if (const Parts terms = SplitAtSign(text, '-'); terms.size() > 1) {
+    return OneOr<OperationAdd>(ParseSignedTerms(terms, budget));
+  }
   if (Contains(text, "*")) return OneOr<OperationProduct>(ParseNumbers(SplitAt(text, "*"), budget));
   if (Contains(text, "/")) {
     std::vector<NumberNode> factors = ParseNumbers(FilledParts(text, "/"), budget);
@@ -73,11 +101,12 @@ std::vector<NumberNode> Parser::ParseNumbers(const Text::Parts& texts, int budge
   return nodes;
 }
 
-// Every minus sign since the last term flips the sign of the next.
-std::vector<NumberNode> Parser::ParseSignedTerms(std::string_view text, int budget) {
+// Every minus sign since the last term flips the sign of the next, so "2 - -3" is 5 as anyone would
+// reckon it, where dropping the second sign would make it -1.
+std::vector<NumberNode> Parser::ParseSignedTerms(const Text::Parts& parts, int budget) {
   std::vector<NumberNode> terms;
   bool negative = false;
-  for (const std::string_view part : Text::SplitAt(text, "-")) {
+  for (const std::string_view part : parts) {
     if (!Text::Trimmed(part).empty()) {
       const NumberNode term = ParseNumber(part, budget);
       terms.push_back(negative ? std::make_shared<OperationNegate>(term) : term);

@@ -15,5 +15,9 @@ std::string_view Trimmed(std::string_view text);
 Parts SplitAt(std::string_view text, std::string_view separator);
 // The parts that hold more than blanks.
 Parts FilledParts(std::string_view text, std::string_view separator);
+Parts FilledParts(Parts parts);
+// Split at each `sign` that stands as an operator. One that opens a literal's exponent, as in "2.5e-3",
+// belongs to the literal. Every part as it stands.
+Parts SplitAtSign(std::string_view text, char sign);
 
 }  // namespace Orrin::Expressions::Text

@@ -19,6 +19,7 @@ constexpr std::int64_t kTickMask = kUtcMark - 1;
 std::string ToDottedTimerStringForSeconds(std::chrono::duration<double> span) {
   constexpr std::chrono::days kDay(1);
   if (span > kDay) return fmt::format("{:.0f} DAYS", std::ceil(span / kDay));
+  // A span below zero is a timer that has run out, so it shows zero rather than a minus on every field.
   const std::chrono::hh_mm_ss clock(std::chrono::floor<std::chrono::seconds>(std::max(span.zero(), span)));
   return fmt::format("{}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(),
                      clock.seconds().count());

@@ -5,6 +5,7 @@
 #include "game/board/links/chain_fittings.h"
 #include "game/board/links/rope.h"
 #include "game/board/obstacles/glass_panel.h"
+#include "game/foundation/current_game.h"
 #include "game/foundation/sounds.h"
 #include "scenarios/board/board_test.h"
 
@@ -57,6 +58,61 @@ TEST_F(FeedbackTest, ARefusalSoundsOnceAndWobblesWhatStandsInTheWay) {
     game.Wait(0.3);
     for (const Coin* coin : board().CoinsOnBoard()) EXPECT_FALSE(IsLifted(*coin));
   }
+}
+
+TEST_F(FeedbackTest, ThePickerRefusesARunThatItsLinksHoldBackAndSpendsNothing) {
+  using L = SmallLevel;
+  const L wanted("RB", {{15, "2R 1G"}, {0, "1B"}, {1, "1Y"}});
+  const struct {
+    const char* name;
+    LevelData level;
+  } cases[] = {{"frozen partner", L("RB", {{15, "2R 1G"}, {0, "1B*"}}).Rope({15, 1}, {0, 0})},
+               {"shut partner", L("RB", {{15, "2R 1G"}, {0, "1B#"}}).Rope({15, 1}, {0, 0})},
+               {"hidden partner", L("RB", {{15, "2R 1G"}, {0, "1B?"}}).Rope({15, 1}, {0, 0})},
+               {"partner on TNT", L("RB", {{15, "2R 1G"}, {0, "1B!"}}).Rope({15, 1}, {0, 0}).Fuse(3)},
+               {"padlocked partner", L(wanted).Rope({15, 1}, {0, 0}).Key({1, 0}, {0, 0})},
+               {"anchor partner", L(wanted).Rope({15, 1}, {0, 0}).Chain({{0, 0}, {1, 0}})},
+               {"rope lower in the run", L("RB", {{15, "2R 1G"}, {0, "1B*"}}).Rope({15, 0}, {0, 0})},
+               {"padlock lower in the run", L(wanted).Key({1, 0}, {15, 0})}};
+
+  for (const auto& [name, level] : cases) {
+    SCOPED_TRACE(name);
+    Play(level);
+    Do("CoinPicker");
+    const std::string before = Position();
+    game.recording = {};
+    Do("15@1");
+
+    EXPECT_EQ(Position(), before);
+    EXPECT_THAT(game.recording.sounds, ElementsAre(ClipName(SoundType::WrongTap)));
+    EXPECT_THAT(game.recording.vibrations, ElementsAre(Vibration::Medium));
+    EXPECT_TRUE(board().boosterCoinPickerActivated);
+    EXPECT_EQ(CurrentGame::boosterCount(BoosterType::CoinPicker), 99);
+  }
+}
+
+TEST_F(FeedbackTest, TheArmedPickerFollowsTheBoard) {
+  Play(SmallLevel("RB", {{15, "1R 1G"}, {0, "1Y"}}).Key({0, 0}, {15, 0}));
+  game.Tap(0);
+  game.Click("CoinPicker");  // while the key flies to its padlock
+  game.Wait(0.1);
+  EXPECT_TRUE(board().coinsToScale.empty());
+
+  game.Settle();
+  game.Wait(0.05);  // the board looks again in its next frame
+  EXPECT_EQ(board().coinsToScale.size(), 1);
+  EXPECT_NE(CoinAt({15, 0}).rendererLogo->materials[0], CoinAt({15, 1}).rendererLogo->materials[0]);
+  Do("15@0");
+  EXPECT_EQ(Position(), "box 1R | 1Y - - - | 15: 1G");
+}
+
+TEST_F(FeedbackTest, AGapUnderTheLeavingRunIsLoggedAndPlayGoesOn) {
+  Play(SmallLevel("RB", {{15, "1R 1G 1R 1Y"}}).Glass(15, 2).Glass(15, 3));
+  Do("CoinPicker 15@0");
+  game.Wait(0.6);  // the picker's button comes back
+  Do("CoinPicker 15@2");
+  EXPECT_THAT(log.text(), testing::HasSubstr("No coin at height 1 of cell 15"));
+  EXPECT_EQ(Position(), "box 2R | - - - - | 15: 1G 1Y glass=2 glass=3");
 }
 
 TEST_F(FeedbackTest, ARefusedRopeFlashesAndTightensAndRecoversEvenWhenRefusedAgainMeanwhile) {

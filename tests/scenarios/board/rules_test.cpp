@@ -36,6 +36,18 @@ const Rule kTravel[] = {
    "box 0G | 5R 5R 5R 3R | bin 2 | 1: 1G | lost Normal"},
 };
 
+const Rule kDeadBoards[] = {
+  {"KeyOnAHiddenCoin", L("RB", {{0, "1G?"}, {1, "1R"}, {2, "1Y"}}).Key({0, 0}, {1, 0}), "2",
+   "box 0R | 1Y - - - | 0: 1G? | 1: 1RL | lost Normal"},
+  {"KeysThatLockEachOther", L("RB", {{0, "1G 1P"}, {1, "1O 1K"}, {2, "1Y"}}).Key({0, 0}, {1, 1}).Key({1, 0}, {0, 1}),
+   "2", "box 0R | 1Y - - - | 0: 1G 1PL | 1: 1O 1KL | lost Normal"},
+  {"EmptiedWithBoxesLeft", L("RB", {{0, "1Y"}}), "0", "box 0R | 1Y - - - | lost Normal"},
+  {"AliveUntilTheSecondBoxHasPulled", L("RB", {{0, "2B"}}), "0 DoubleHolder", "box 0R 2B | - - - - | lost Normal"},
+  {"AliveUntilThePickerHasPicked",
+   L("RB", {{0, "1R 1G 1P"}, {1, "1O 1K"}, {2, "1Y"}}).Key({0, 1}, {1, 1}).Key({1, 0}, {0, 2}), "2 CoinPicker 0@0",
+   "box 1R | 1Y - - - | 0: 1G 1PL | 1: 1O 1KL | lost Normal"},
+};
+
 const Rule kObstacles[] = {
   {"RevealUncoversOneColour", L("RB", {{0, "2G? 3B? 1R"}}), "0", "box 1R | - - - - | 0: 2G? 3B"},
   {"RevealLeavesOtherObstacles", L("RB", {{0, "2B# 2B? 1R"}, {1, "1Y"}}), "0 1",
@@ -67,6 +79,8 @@ const Rule kObstacles[] = {
   {"TntLeavesUnderAPlainCoin", L("RB", {{0, "5R! 1R"}, {1, "1G 1B"}}).Fuse(1), "0 1", "box 6R | 1B - - - | 1: 1G"},
 
   {"TunnelFeedsRunByRun", L("RB", {{0, "1Y 1R"}}).Tunnel(0, "2G 1B"), "0", "box 1R | - - - - | 0: 2G 1Y tunnel=1"},
+  {"TunnelWaitsForTheGlassOverItsPile", L("RB", {{0, "1R 1Y 2P"}, {1, "2O 1K"}}).Glass(0, 2).Tunnel(0, "2D"), "0 0 1",
+   "box 0R | 2P 1K - - | 0: 2D 1R 1Y | 1: 2O"},
   {"FullPileDropsATunnelsCoin", L("RB", {{15, "29Y 1R"}}).Tunnel(15, "3G"), "15", "box 1R | - - - - | 15: 1G 29Y"},
 
   {"HammersCaseTheLastHolders", L("GY", {{0, "2R^ 1B^"}}), "0", "box 0G | 1B - - x | 0: 2R"},
@@ -142,6 +156,8 @@ const Rule kBoosters[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Travel, RulesTest, testing::ValuesIn(kTravel), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(DeadBoards, RulesTest, testing::ValuesIn(kDeadBoards),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Obstacles, RulesTest, testing::ValuesIn(kObstacles),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Links, RulesTest, testing::ValuesIn(kLinks), testing::PrintToStringParamName());

@@ -1,4 +1,5 @@
 #include "game/meta/lives/life.h"
+#include "game/meta/result/result_popup.h"
 #include "scenarios/meta/meta_scenario.h"
 
 namespace tuppence {
@@ -42,6 +43,24 @@ TEST_P(Debts, CoinsForAWin) {
   Win();
   game.Click("Collect");
   ExpectCreditedOnce(CurrentGame::money, kMoney + 10);
+}
+
+// Without the advert, which the player may still be watching.
+TEST_P(Debts, CoinsForAWinLeftOnItsScreen) {
+  Play();
+  Win();
+  if (GetParam() == Interruption::None) game.Click("Collect");
+  ExpectCreditedOnce(CurrentGame::money, kMoney + 10);
+}
+
+TEST_P(Debts, CoinsForAWinsAdvert) {
+  Play();
+  Win();
+  game.Click("WatchAdvert");
+  game.Wait(6);
+  const int reward = ParseNumber<int>(ResultPopup::ActivePopup->adRewardText->text()).value();
+  game.Click("CloseAdvert");
+  ExpectCreditedOnce(CurrentGame::money, kMoney + reward);
 }
 
 TEST_P(Debts, BoughtBoosters) {

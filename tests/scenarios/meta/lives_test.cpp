@@ -57,8 +57,8 @@ TEST_F(Lives, ARefillIsRefusedWithoutTheCoinsAndOtherwiseBringsAllFive) {
   ExpectPlayGoesOn(5);
   EXPECT_EQ(Events("ool_refill").at(0)["coins"], kMoney - 300);
 
+  PlayOutOfLives();  // which pays for the win
   CurrentGame::SetMoney(299);
-  PlayOutOfLives();
   game.Click("Refill");
   game.Wait(2);
   EXPECT_EQ(CurrentGame::lives(), 0);
@@ -92,10 +92,32 @@ TEST_F(Lives, AnAdvertThatFailsLeavesTheButtonsAliveAndAWatchedOneBringsOneLife)
   ExpectPlayGoesOn(1);
 }
 
-TEST_F(Lives, AreRefilledWhenThereAreNoneAndNoTimerRuns) {
+TEST_F(Lives, AnAdvertThatPlaysWhileALifeComesBackPaysWhatItEarned) {
+  for (const bool toTheEnd : {true, false}) {
+    PlayOutOfLives();
+    game.Click("WatchAdvert");
+    game.AdvanceClock(kSecondsPerLife);
+    game.Wait(toTheEnd ? 6 : 1);
+    game.Click("CloseAdvert");
+    ExpectPlayGoesOn(toTheEnd ? 2 : 1);
+  }
+}
+
+TEST_F(Lives, NoneLeftWithNoTimerRunningStartTheTimerAndAreNotRefilled) {
   CurrentGame::SetLives(0);
   Play();
-  ExpectPlayGoesOn(5);
+  EXPECT_THAT(popups(), ElementsAre("OOLPopup"));
+  game.Wait(1);
+  game.AdvanceClock(kSecondsPerLife);
+  ExpectPlayGoesOn(1);
+}
+
+TEST_F(Lives, AnHourOfInfiniteLivesNeverShowsMoreThanAnHourWhenTheClockIsSetBack) {
+  Play();
+  CurrentGame::SetInfiniteLives(3600);
+  game.Wait(1);
+  Relaunch(-24 * 3600);
+  EXPECT_THAT(timer(), testing::AnyOf("01:00:00", "00:59:59"));
 }
 
 // The time service is a real server, which answers what the test says.
@@ -150,6 +172,29 @@ TEST_F(ServerTime, AFailingServiceIsAskedNoFasterThanThePollAndTheLastGoodTimeSt
   }
   SetServerTime(6000);
   EXPECT_EQ(Life::lastLifeSpentTime(), 6000);
+}
+
+TEST_F(ServerTime, ALastLifeLostWhileTheServiceIsDownStaysLostUntilItsTimerBringsItBack) {
+  std::int64_t time = 10000;
+  for (const char* wayOut : {"Restart", "GiveUp"}) {
+    SCOPED_TRACE(wayOut);
+    seconds = kDown;
+    CurrentGame::SetLives(1);
+    Play();
+    TapAndSettle({0});
+    if (wayOut == std::string_view("GiveUp")) Lose();
+    game.Click(wayOut);
+    AwaitNextScene();
+    Relaunch();
+    Play();
+    EXPECT_EQ(CurrentGame::lives(), 0);
+    EXPECT_THAT(popups(), ElementsAre("OOLPopup"));
+
+    SetServerTime(time);
+    game.WaitUntil([] { return Life::lastLifeSpentTime() != 0; });
+    SetServerTime(time += kSecondsPerLife + 10);
+    ExpectPlayGoesOn(1);
+  }
 }
 
 TEST_F(ServerTime, InfiniteLivesGrantedWhileNoWidgetExistsGetTheirWholeWindow) {

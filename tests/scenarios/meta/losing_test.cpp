@@ -30,9 +30,9 @@ TEST_F(Losing, KeepPlayingRepairsEachKindOfLossSoThatTheLevelCanBeWon) {
       {"tnt", "The bomb exploded!", 100, SmallLevel("R", {{0, "5B"}, {15, "15R!"}}).Fuse(1), {0}}};
   for (const Case& loss : cases) {
     SCOPED_TRACE(loss.reason);
-    CurrentGame::SetMoney(loss.price);
     Level::SetSelectedIndex(kLevel);
-    Play(loss.level);
+    Play(loss.level);  // which pays the last case's reward
+    CurrentGame::SetMoney(loss.price);
     for (const int cell : loss.losingTaps) TapAndSettle({cell});
     ASSERT_THAT(popups(), ElementsAre("ResultPopup"));
     EXPECT_THAT(ResultPopup::ActivePopup->failReasonText->text(), StartsWith(loss.explanation));

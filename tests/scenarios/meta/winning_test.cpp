@@ -41,6 +41,20 @@ TEST_F(Winning, TheFirstLevelPaysLeadsToTheSecondAndSurvivesARelaunch) {
   EXPECT_EQ(LevelSaveData::playedLevelIDs(), "1");
 }
 
+TEST_F(Winning, AStoredLevelNumberBelowOneIsTheFirstLevel) {
+  for (const int stored : {0, -3}) {
+    game.Quit();
+    Prefs::Set("SelectedLevelIndex", stored);
+    game.Start();
+    game.Settle();
+    EXPECT_EQ(Level::Instance->levelText->text(), "Level 1");
+    EXPECT_EQ(Events("level_start").back()["level"], 1);
+    TapAndSettle({8, 6, 9, 8, 6, 9});
+    EXPECT_EQ(ResultPopup::ActivePopup->successTitleText->text(), "Level 1 Complete!");
+    EXPECT_EQ(Level::selectedIndex(), 2);
+  }
+}
+
 TEST_F(Winning, TheLoopMovesOnWithAWinOnly) {
   Level::SetSelectedIndex(201);
   game.Start();

@@ -145,6 +145,24 @@ TEST_F(Buying, AHardLevelsBundlePaysForPlayingOn) {
   EXPECT_EQ(board()["outcome"], "playing");
 }
 
+TEST_F(Buying, InfiniteLivesBoughtOnTheLossScreenSpareTheLifeWhenTheGameEndsThere) {
+  LevelData level = PlainLevel();
+  level.hard = true;
+  for (const bool killed : {false, true}) {
+    Play(level);
+    game.Wait(3);
+    Lose();
+    Press({"BuyBundle", "ConfirmPurchase"});
+    game.Wait(2);
+    if (killed) {
+      KillAndRelaunch();
+    } else {
+      Relaunch(2 * 3600);  // the window has ended by then
+    }
+    EXPECT_EQ(CurrentGame::lives(), 5);
+  }
+}
+
 TEST_F(Buying, InfiniteLivesEndBeingOutOfLives) {
   CurrentGame::SetMoney(0);
   CurrentGame::SetLives(0);
@@ -177,6 +195,34 @@ TEST_F(Buying, TheBoardWaitsForTheLastOfSeveralPopupsWhateverTheirOrder) {
     Press({wayOut});
   }
   ExpectTheBoardToTakeTaps();
+}
+
+// The shop is opened while the outcome is on its way.
+TEST_F(Buying, ALossWhileTheShopIsOpenIsShownOnceItCloses) {
+  Play();
+  TapAndSettle({0, 0, 0, 1});
+  game.Tap(1);  // into the bin
+  Press({"Shop"});
+  game.Wait(2);
+  EXPECT_THAT(popups(), ElementsAre("IAPPopup"));
+  Buy("coins_1");
+  game.Wait(2);
+  EXPECT_EQ(CurrentGame::money(), kMoney + 500);
+  Press({"Close"});
+  game.Wait(1);
+  EXPECT_THAT(popups(), ElementsAre("ResultPopup"));
+  EXPECT_TRUE(CanPress("GiveUp"));
+}
+
+TEST_F(Buying, AWinWhileTheShopIsOpenIsKeptEvenWhenTheGameIsKilledThere) {
+  Play();
+  game.Tap(kWinningCell);
+  game.Click("Shop");
+  game.Wait(3);
+  EXPECT_THAT(popups(), ElementsAre("IAPPopup"));
+  KillAndRelaunch();
+  EXPECT_EQ(CurrentGame::money(), kMoney + 10);
+  EXPECT_EQ(Level::selectedIndex(), kLevel + 1);
 }
 
 TEST_F(Buying, TheCountersLeadToTheShop) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/levels/board_geometry.h"
 #include "game/levels/level_writer.h"
 #include "levels/campaign.h"
 #include "levels/flaws.h"
@@ -96,6 +97,21 @@ TEST(ShippedLevels, IntroduceEachObstacleAtItsLevelAndKeepUsingIt) {
     for (const auto& [obstacle, seen] : lastSeen) EXPECT_LE(id - seen, kLongestPause) << obstacle;
     if (kIntroductions.contains(id)) {
       EXPECT_THAT(ObstaclesOf(level), testing::ElementsAre(id));
+    }
+  }
+}
+
+// A tunnel that feeds a full pile drops the coin that does not fit. Each batch comes after at least one coin
+// has left, so a pile is never higher than its coins, plus the batches so far, less one coin for each batch.
+TEST(ShippedLevels, NeverFeedATunnelIntoAFullPile) {
+  for (const auto& [id, level] : Levels()) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      const PileData& pile = level.piles[cell];
+      auto highest = std::ssize(pile.coins);
+      for (std::size_t i = 0; i < pile.tunnel.size(); ++i) {
+        if (i == 0 || pile.tunnel[i] != pile.tunnel[i - 1]) --highest;
+        EXPECT_LE(++highest, kCellCapacity) << "level " << id << ", cell " << cell;
+      }
     }
   }
 }

@@ -33,6 +33,8 @@ void IceCube::FitToCoins() {
   }
 }
 
+// Each cube rides on the lowest coin of its own run, so that it wobbles, drops and lifts with it. Following
+// the pile's last cube would leave a lower cube behind when its run moves.
 void IceCube::LateUpdate() {
   if (iceCoins.empty() || !iceCoins.front()) return;
   object().SetLocalPosition({Vec2(object().localPosition()), iceCoins.front()->object().localPosition().z});

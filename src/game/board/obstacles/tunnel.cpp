@@ -21,6 +21,17 @@ int Tunnel::GetTunnelCoinGroupCount() const {
   return runs;
 }
 
+void Tunnel::Refill() {
+  ++runsDue_;
+  PayWhatIsDue();
+}
+
+void Tunnel::PayWhatIsDue() {
+  if (!ownerCell->glassPanels.empty()) return;
+  // The last run removes the tunnel.
+  for (; runsDue_ > 0 && ownerCell->tunnel.get() == this; --runsDue_) SpawnNextBatch();
+}
+
 void Tunnel::SpawnNextBatch() {
   if (tunnelCoins_.empty()) return;
   const CoinColor color = tunnelCoins_.front();

@@ -15,15 +15,21 @@ class Tunnel : public Component {
   void SetTunnelCoins(std::vector<CoinColor> queue);
 
   int GetTunnelCoinGroupCount() const;
-  // After its last run the tunnel goes.
-  void SpawnNextBatch();
+  // Owes its pile the next run, and pays what it owes unless a glass panel stands over the pile: a run pushed
+  // in from below would lift covered coins above the panel. After its last run the tunnel goes.
+  void Refill();
+  // Pays what it owes once no panel stands over the pile any more.
+  void PayWhatIsDue();
 
   Handle<Animator> animator;  // with the trigger "Remove"
   Handle<Text> tunnelText;
   Handle<Cell> ownerCell;
 
  private:
+  void SpawnNextBatch();
+
   std::vector<CoinColor> tunnelCoins_;  // the first comes out first
+  int runsDue_ = 0;
 };
 
 }  // namespace tuppence

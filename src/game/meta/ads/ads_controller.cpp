@@ -132,6 +132,7 @@ void AdsController::OnInterstitialShown(bool /*success*/) {
     ShowBannerUnlessNoAds();
   } else if (!IAPPurchaseCompleteHandler::noAdsPurchased() &&
              ++adsSinceLastNoAdsPopup_ >= frequencyOfNoAdsPopup_) {
+    // At or past the mark, so that a remote frequency of 0 or less offers it every time instead of never.
     ShowNoAdsPopup();
     adsSinceLastNoAdsPopup_ = 0;
   }

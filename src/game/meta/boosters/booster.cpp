@@ -60,6 +60,7 @@ void Booster::UpdateButton(bool isInit) {
   const int count = CurrentGame::boosterCount(type);
   countPanel->SetActive(count > 0);
   countText->SetText(std::to_string(count));
+  // No plus where the booster could not be used now, as it would sell what cannot help.
   plusIcon->SetActive(count <= 0 && isUsable());
   if (std::exchange(button->interactable, isUsable()) != isUsable() && !hidden_) {
     animator->SetTrigger(isUsable() ? "Normal" : "Disabled");

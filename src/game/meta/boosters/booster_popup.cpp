@@ -57,7 +57,8 @@ void BoosterPopup::ShowClass(const VideoTutorialDefinition& definition, bool fir
   descriptionText->SetText(definition.message);
   boosterIconUnlock->sprite = boosterIconBuy->sprite = gameConfig().boosterSprites[static_cast<int>(type_)];
   titleText->SetText(BoosterKind::Of(type_).title);
-  costText->SetText(std::to_string(BoosterKind::Of(type_).price()));
+  price_ = BoosterKind::Of(type_).price();
+  costText->SetText(std::to_string(price_));
   Open();
 }
 
@@ -65,12 +66,12 @@ void BoosterPopup::OnBuyClick() {
   if (isHiding()) return;
   Sounds::Play(SoundType::Button);
   const BoosterKind& kind = BoosterKind::Of(type_);
-  if (!SpendCoins(kind.price())) {
+  if (!SpendCoins(price_)) {
     MoskAnalytics::CantAfford(kind.name);
     return IAPPopup::Show("booster_popup");
   }
   SpawnBooster(kPackSize, false);
-  kind.ReportBought();
+  kind.ReportBought(price_);
 }
 
 void BoosterPopup::OnClaimClick() {
@@ -87,6 +88,7 @@ void BoosterPopup::OnCloseClick() {
 }
 
 void BoosterPopup::SpawnBooster(int count, bool isClaim) {
+  // From the icon on show: the buy form hides the other, and a flight should set off where the player looks.
   const Image& icon = isClaim ? *boosterIconUnlock : *boosterIconBuy;
   const Handle<Booster> button = Level::Instance->booster(type_);
   const Template copy{"FlyingBooster", [&icon](SceneObject& root) {

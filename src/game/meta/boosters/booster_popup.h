@@ -53,6 +53,7 @@ class BoosterPopup final : public Popup {
 
   BoosterType type_ = BoosterType::ExtraBuffer;
   bool firstClaim_ = false;
+  int price_ = 0;  // as shown, though other values may have come since
 };
 
 }  // namespace tuppence

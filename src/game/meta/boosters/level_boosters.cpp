@@ -28,6 +28,8 @@ void Level::ResetBoosterButtons() {
   });
 }
 
+void Level::ShowCoinsToPick(bool any) { pickerBanner->ShowCoinsToCollect(any); }
+
 void Level::SetDoubleHolderAvailable(bool available) {
   booster(BoosterType::DoubleHolder).SetAvailable(available);
 }

@@ -30,20 +30,29 @@ Tween PickerBanner::Unfold(bool hasCoinsToCollect) {
   Tweens::Scale(*booster->countPanel, 0, kHalfway);
   Grow(*exitButton, kExitSeconds, kHalfway);
   Grow(descText->object(), kTextSeconds, kTextDelay);
+  ShowCoinsToCollect(hasCoinsToCollect);
+  return Reshape(kBannerSize, kBannerIconX, kBannerIconSide);
+}
+
+void PickerBanner::ShowCoinsToCollect(bool hasCoinsToCollect) {
   descText->SetText(hasCoinsToCollect ? "TAP ON COINS TO COLLECT" : "NO COINS TO COLLECT");
-  return Reshape(kBannerSize, kBannerIconX, kBannerIconSide, !hasCoinsToCollect);
+  ShowDisabled(!hasCoinsToCollect);
 }
 
 Tween PickerBanner::Fold() {
   Tweens::Scale(*booster->countPanel, 1, kHalfway).SetDelay(kHalfway);
   Shrink(*exitButton, kExitSeconds);
   Shrink(descText->object(), kTextSeconds);
-  return Reshape(kButtonSize, 0, kIconSide, false);
+  ShowDisabled(false);
+  return Reshape(kButtonSize, 0, kIconSide);
 }
 
-Tween PickerBanner::Reshape(Vec2 size, float iconX, float iconSide, bool isDisabled) {
+void PickerBanner::ShowDisabled(bool isDisabled) {
   booster->animator->SetBool("IsDisabled", isDisabled);
   booster->animator->SetTrigger(isDisabled ? "Disabled" : "Normal");
+}
+
+Tween PickerBanner::Reshape(Vec2 size, float iconX, float iconSide) {
   Tweens::Resize(RectTransform::Of(object()), size, kChangeSeconds);
   RectTransform& icon = booster->boosterIcon->rectTransform();
   Tweens::Resize(icon, Vec2(iconSide), kChangeSeconds);

@@ -17,13 +17,16 @@ class PickerBanner final : public Component {
   // Each returns the tween with which the change ends.
   Tween Unfold(bool hasCoinsToCollect);
   Tween Fold();
+  // While unfolded: what the board has for the picker now.
+  void ShowCoinsToCollect(bool hasCoinsToCollect);
 
   Handle<Booster> booster;  // its animator also knows the flag "IsDisabled"
   Handle<Text> descText;
   Handle<SceneObject> exitButton;
 
  private:
-  Tween Reshape(Vec2 size, float iconX, float iconSide, bool isDisabled);
+  void ShowDisabled(bool isDisabled);
+  Tween Reshape(Vec2 size, float iconX, float iconSide);
 };
 
 }  // namespace tuppence

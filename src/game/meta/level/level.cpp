@@ -111,13 +111,9 @@ void Level::ShowFeaturePopup() {
 
 void Level::ShowNoAdsPopup() { AdsController::Instance->ShowNoAdsPopup(); }
 
-void Level::OnOutOfLives() {
-  if (Life::lastLifeSpentTime() == 0) {  // with no timer running, no life would ever come
-    CurrentGame::SetLives(CurrentGame::kMaxLives);
-    SetLastLifeSpentTime();
-  }
-  OOLPopup::Show();
-}
+// No refill here, even with no stamp stored: that only means the time was not known when the life went, as
+// when the time service cannot be reached. The lives widget stamps the wait as soon as it is.
+void Level::OnOutOfLives() { OOLPopup::Show(); }
 
 void Level::AnnounceHardLevel() {
   HardLevelPopup::Show();

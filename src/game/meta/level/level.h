@@ -66,6 +66,7 @@ class Level final : public Component, public BoardHost {
   Booster& booster(BoosterType type) const;
   void EnlargeCoinPickerButton();
   void ResetBoosterButtons() override;
+  void ShowCoinsToPick(bool any) override;
   bool boosterButtonsUpdating() const override { return boosterButtonsUpdating_; }
   void SetDoubleHolderAvailable(bool available) override;
 

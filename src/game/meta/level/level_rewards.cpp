@@ -12,14 +12,15 @@
 namespace tuppence {
 
 void Level::ShowFloatingText(std::string_view text, Vec3 position) {
-  SceneObject& parent = ResultPopup::ActivePopup ? ResultPopup::ActivePopup->object() : mainHUD->object();
+  const Handle<ResultPopup> result = ResultPopup::ActivePopup;
+  SceneObject& parent = result && result->isActive() ? result->object() : mainHUD->object();
   auto& floating = Instantiate<FloatingText>(Resources::Load("FloatingText"), &parent);
   floating.object().SetPosition(position);
   floating.InitText(text);
 }
 
 void Level::SpawnCoins(int amount) {
-  flights->Shower({.amount = amount,
+  flights->Shower({.debts = {Debt::Incur(Goods::Coins, amount)},
                    .coinCount = 20,
                    .interval = 0.04f,
                    .scatter = 226,

@@ -19,12 +19,9 @@ void RewardFlights::Launch(const Template& recipe, const Flight& flight, std::fu
       });
 }
 
-void RewardFlights::Shower(CoinShower shower) {
-  const Debt debt = Debt::Incur(Goods::Coins, shower.amount);
-  StartRoutine(Pour(std::move(shower), debt));
-}
+void RewardFlights::Shower(CoinShower shower) { StartRoutine(Pour(std::move(shower))); }
 
-Routine RewardFlights::Pour(CoinShower shower, Debt debt) {
+Routine RewardFlights::Pour(CoinShower shower) {
   ++pouring_;
   for (int i = 0; i < shower.coinCount; ++i) {
     const Vec3 offset{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), 0};
@@ -33,7 +30,7 @@ Routine RewardFlights::Pour(CoinShower shower, Debt debt) {
     co_await WaitForSeconds(shower.interval);
   }
   --pouring_;
-  debt.Pay();
+  for (const Debt& debt : shower.debts) debt.Pay();
 }
 
 }  // namespace tuppence

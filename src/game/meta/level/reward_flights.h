@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -19,7 +20,7 @@ struct Flight {
 };
 
 struct CoinShower {
-  int amount = 0;  // credited as a whole, once the last coin has set off
+  std::vector<Debt> debts;  // paid once the last coin has set off
   int coinCount = 0;
   float interval = 0;
   Vec3 from{0};
@@ -39,7 +40,7 @@ class RewardFlights final : public Component {
   bool isIdle() const { return object().children().empty() && pouring_ == 0; }
 
  private:
-  Routine Pour(CoinShower shower, Debt debt);
+  Routine Pour(CoinShower shower);
 
   int pouring_ = 0;
 };

@@ -16,6 +16,8 @@ class RewardedOffer final : public Component {
   // `onClosed` hears whether the reward was earned, perhaps before this returns, and never once the popup has
   // gone. Without an advert nothing happens. The two buttons are inert unless the player left it early.
   void Watch(const std::string& placement, std::function<void(bool)> onClosed);
+  // From Watch until the advert closes: a popup that closed meanwhile would leave the reward to nobody.
+  bool isWatching() const { return watching_; }
 
   Handle<Button> button;
   Handle<Button> alternative;  // what the player may take instead

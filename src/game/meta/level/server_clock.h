@@ -11,7 +11,8 @@ namespace tuppence {
 // has learnt outlasts the scene. Times are Unix seconds.
 class ServerClock final : public Component {
  public:
-  // Both are 0 until the first answer. The second counts on from the last one.
+  // Both are 0 until the first answer. The second counts on from the last one; stamps are taken from it, as
+  // the last answer may be a poll old and would date a spent life up to that much early.
   static std::int64_t serverTime();
   static std::int64_t now();
 

@@ -88,6 +88,8 @@ void Life::RunInfiniteWindow() {
     return ShowTime(infiniteLivesTotalTime());
   }
   if (now == 0) return;
+  // As for a stamp of the life timer: a start from a clock that was ahead would lengthen the window.
+  if (infiniteLivesStartTime() > now) Store(kWindowStartKey, now);
   const std::int64_t remaining = infiniteLivesStartTime() + infiniteLivesTotalTime() - now;
   ShowTime(remaining);
   if (remaining <= 0) CurrentGame::SetInfiniteLives(0);

@@ -41,7 +41,7 @@ void OOLPopup::Show() {
 void OOLPopup::Update() {
   if (CurrentGame::lives() <= 0) {
     timerText->SetText(life->livesTimerText->text());
-  } else if (!isHiding()) {
+  } else if (!isHiding() && !advert->isWatching()) {  // a playing advert's reward has yet to be paid
     heartCountText->SetText(std::to_string(CurrentGame::lives()));
     HideClass();
   }

@@ -8,7 +8,8 @@ namespace tuppence {
 class Life;
 class RewardedOffer;
 
-// Out of lives. It stays until the player has one again: bought, earned with an advert, or waited for.
+// Out of lives. It stays until the player has one again: bought, earned with an advert, or waited for; and
+// while an advert plays, until it has paid.
 class OOLPopup final : public Popup {
  public:
   static inline Handle<OOLPopup> activePopup;

@@ -18,7 +18,8 @@ constexpr float kReloadDelay = 0.3f;
 
 void Restart::RestartButtonClicked() {
   Level& level = *Level::Instance;
-  // Once the level's end is certain, the result screen settles what it costs.
+  // Once the level's end is certain, the result screen settles what it costs: a restart then would charge a
+  // life and could throw a win away.
   if (!CurrentGame::movedOnceOnCurrentLevel() || level.board->isOutcomeCertain()) return;
   Sounds::Play(SoundType::Button);
   Haptics::Vibrate(Vibration::Medium);

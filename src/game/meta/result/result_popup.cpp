@@ -25,7 +25,8 @@ void ResultPopup::Show(bool success, int /*timeSpent*/, std::string_view reason)
   } else {
     popup.ShowLoss(reason);
   }
-  popup.Open();
+  // Over a shop, say, that the player opened while the outcome was on its way: that comes first.
+  popup.OpenInTurn([success] { Sounds::Play(success ? SoundType::LevelComplete : SoundType::LevelFail); });
 }
 
 void ResultPopup::OnRestartClick() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/graphics/animator.h"
 #include "engine/ui/text.h"
+#include "game/meta/level/debt.h"
 #include "game/widgets/popup.h"
 
 namespace tuppence {
@@ -65,7 +69,7 @@ class ResultPopup final : public Popup {
  private:
   void ShowWin(std::string_view reason);
   void Collect();
-  void PayOut(int amount, const SceneObject& from);
+  void PayOut(std::vector<Debt> debts, const SceneObject& from);
   int multipliedReward() const;
 
   void ShowLoss(std::string_view reason);
@@ -73,6 +77,8 @@ class ResultPopup final : public Popup {
   void GiveUp();
 
   bool success_ = false;
+  int reward_ = 0;  // as shown, before any advert
+  std::optional<Debt> rewardOwed_;
   std::string reason_;
   int keepPlayingPrice_ = 0;
 };

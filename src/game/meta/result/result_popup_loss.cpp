@@ -83,7 +83,6 @@ void ResultPopup::ShowLoss(std::string_view reason) {
   reason_ = reason;
   keepPlayingPrice_ = loss.price();
   Level::Instance->ReportEnd(false, reason);
-  Sounds::Play(SoundType::LevelFail);
 
   failArea->SetActive(true);
   failTitleText->SetText(fmt::format("Level {} Failed", Level::selectedIndex()));

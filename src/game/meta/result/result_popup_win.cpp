@@ -43,18 +43,17 @@ void ResultPopup::ShowWin(std::string_view reason) {
 
   successArea->SetActive(true);
   successTitleText->SetText(fmt::format("Level {} Complete!", wonLevel));
-  normalRewardText->SetText(std::to_string(MoskRemoteConfig::coinPerLevel()));
+  reward_ = MoskRemoteConfig::coinPerLevel();
+  rewardOwed_ = Debt::Incur(Goods::Coins, reward_);  // however the player leaves this screen
+  normalRewardText->SetText(std::to_string(reward_));
   newFeatureArea->Advance(Level::Instance->features, wonLevel);
   rewardedBar->object().SetActive(wonLevel >= kFirstLevelWithDial);
   rewardedButton->SetActive(wonLevel >= kFirstLevelWithDial);
   rewardedBar->StartSwinging();
   advert->Open();
-  Sounds::Play(SoundType::LevelComplete);
 }
 
-int ResultPopup::multipliedReward() const {
-  return Saturated(double{rewardedBar->rewardFactor()} * MoskRemoteConfig::coinPerLevel());
-}
+int ResultPopup::multipliedReward() const { return Saturated(double{rewardedBar->rewardFactor()} * reward_); }
 
 // Late, so that the figure is that of the arrow as it is drawn.
 void ResultPopup::LateUpdate() {
@@ -64,7 +63,7 @@ void ResultPopup::LateUpdate() {
 void ResultPopup::Collect() {
   rewardedBar->Stop();
   advert->Withdraw();
-  PayOut(MoskRemoteConfig::coinPerLevel(), *claimButton);
+  PayOut({*rewardOwed_}, *claimButton);
 }
 
 void ResultPopup::OnAdButtonClick() {
@@ -73,16 +72,16 @@ void ResultPopup::OnAdButtonClick() {
   rewardedBar->Stop();
   advert->Watch("level_end_slider", [this](bool earned) {
     if (earned) {
-      PayOut(multipliedReward(), *rewardedButton);
+      PayOut({*rewardOwed_, Debt::Incur(Goods::Coins, multipliedReward() - reward_)}, *rewardedButton);
     } else {
       rewardedBar->StartSwinging();
     }
   });
 }
 
-void ResultPopup::PayOut(int amount, const SceneObject& from) {
+void ResultPopup::PayOut(std::vector<Debt> debts, const SceneObject& from) {
   BeginHiding();
-  Level::Instance->flights->Shower({.amount = amount,
+  Level::Instance->flights->Shower({.debts = std::move(debts),
                                     .coinCount = 10,
                                     .interval = 0.06f,
                                     .from = from.position(),

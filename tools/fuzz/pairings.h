@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tuppence::fuzz {
+
+// Plays boards that put two obstacles together, or an obstacle with a booster or a popup, with random and
+// greedy taps, and checks the board's invariants after every frame (board_watch.h). The words of `options`
+// name invariants to leave unchecked, and a number among them is the first board, so that one board can be
+// played again alone. Throws at the first broken invariant.
+void PlayPairings(std::uint32_t seed, long boards, std::string_view options);
+
+}  // namespace tuppence::fuzz
