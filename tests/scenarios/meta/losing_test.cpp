@@ -109,19 +109,31 @@ TEST_F(Losing, HoldersThatEmptyDuringARestartsFadeCostNoSecondLife) {
 }
 
 TEST_F(Losing, RestartIsIgnoredFromTheMomentTheEndIsCertain) {
-  for (const bool wins : {true, false}) {
-    SCOPED_TRACE(wins ? "a win" : "a loss");
-    Play();
-    if (!wins) TapAndSettle({0, 0, 0, 1});
-    game.Tap(wins ? kWinningCell : 1);
+  struct Case {
+    const char* name;
+    LevelData level;
+    std::vector<int> settledTaps;
+    int lastTap;
+    const char* reason;
+  };
+  const std::vector<Case> cases{
+      {"the last box fills", PlainLevel(), {}, kWinningCell, "success"},
+      {"the holders will fill the last box", SmallLevel("RB", {{0, "15B"}, {1, "15R"}}), {0}, 1, "success"},
+      {"a coin falls into the bin", PlainLevel(), {0, 0, 0, 1}, 1, "Normal"},
+  };
+  for (const Case& end : cases) {
+    SCOPED_TRACE(end.name);
+    Play(end.level);
+    for (const int cell : end.settledTaps) TapAndSettle({cell});
+    game.Tap(end.lastTap);
     game.Wait(0.2);
     game.Click("Restart");
     game.Settle();
     EXPECT_THAT(popups(), ElementsAre("ResultPopup"));
-    EXPECT_EQ(LevelEndReasons().back(), wins ? "success" : "Normal");
+    EXPECT_EQ(LevelEndReasons().back(), end.reason);
     EXPECT_EQ(CurrentGame::lives(), 5);
   }
-  EXPECT_EQ(Level::selectedIndex(), kLevel + 1);
+  EXPECT_EQ(Level::selectedIndex(), kLevel + 2);
 }
 
 TEST_F(Losing, QuittingCostsOneLifeAfterAMoveOrALossAndNoneWithInfiniteLives) {
