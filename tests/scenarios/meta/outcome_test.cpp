@@ -116,5 +116,17 @@ TEST_F(Outcome, NoBoosterIsSpentOnceTheEndIsCertain) {
   EXPECT_THAT(Events("booster_used"), IsEmpty());
 }
 
+TEST_F(Outcome, NoBoosterIsBoughtOnceTheEndIsCertain) {
+  CurrentGame::SetBoosterCount(BoosterType::ExtraBuffer, 0);
+  Play(SmallLevel("RB", {{0, "1G"}, {1, "2Y*"}}));
+  game.Tap(0);
+  game.Click("ExtraBuffer");
+  game.WaitUntil([] { return Board::Instance->isOutcomeCertain(); }, "the ice to leave no move");
+  game.Click("Buy");
+  game.Settle();
+  EXPECT_EQ(CurrentGame::money(), kMoney);
+  EXPECT_EQ(CurrentGame::boosterCount(BoosterType::ExtraBuffer), 0);
+}
+
 }  // namespace
 }  // namespace tuppence

@@ -4,6 +4,7 @@
 
 #include "engine/audio/haptics.h"
 #include "engine/io/prefs.h"
+#include "game/board/board.h"
 #include "game/foundation/booster_kind.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/game_config.h"
@@ -63,7 +64,8 @@ void BoosterPopup::ShowClass(const VideoTutorialDefinition& definition, bool fir
 }
 
 void BoosterPopup::OnBuyClick() {
-  if (isHiding()) return;
+  // Boosters are bought here to be used at once, which a level whose end is certain no longer allows.
+  if (isHiding() || Level::Instance->board->isOutcomeCertain()) return;
   Sounds::Play(SoundType::Button);
   const BoosterKind& kind = BoosterKind::Of(type_);
   if (!SpendCoins(price_)) {
