@@ -95,6 +95,8 @@ void Window::SetIcon(const Sprite& sprite) {
 
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
+void Window::Resize(Vec2i size) { SDL_SetWindowSize(window_.get(), size.x, size.y); }
+
 Vec2i Window::pixelSize() const {
   Vec2i size;
   SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);

@@ -26,6 +26,8 @@ class Window {
 
   void SetIcon(const Sprite& sprite);
   void Present();
+  // As a user would drag its border, or a phone would turn. The pixel size follows once the events are read.
+  void Resize(Vec2i size);
 
   // On a dense display there are more pixels than the window's size says.
   Vec2i pixelSize() const;
