@@ -75,7 +75,8 @@ const SpriteData* AtlasPage::Find(std::string_view name) const {
 Texture& AtlasPage::texture() {
   const Vec2i screen = Global<Screen>().size;
   const int firstLevel = screen.x >= kScreenForFullDetail.x && screen.y >= kScreenForFullDetail.y ? 0 : 1;
-  if (texture_.size.x < size_.x >> firstLevel) {
+  // A screen that has shrunk gives the larger level back, as a phone turns many times in a run.
+  if (texture_.size != size_ >> firstLevel) {
     texture_.size = size_ >> firstLevel;
     texture_.levels = levels_ - firstLevel;
     texture_.fetch = [this, firstLevel] { return ReadPixels(firstLevel); };

@@ -15,13 +15,13 @@ int AlphaAt(const Sprite& sprite, Vec2 place) {
   return texture.fetch().at(4 * (pixel.y * texture.size.x + pixel.x) + 3);
 }
 
-TEST_F(SpriteTest, KeepsItsDrawingsMeasuresAndGainsDetailOnALargeScreen) {
+TEST_F(SpriteTest, KeepsItsDrawingsMeasuresAndHasTheDetailThatTheScreenShows) {
   const Sprite sprite("ui/rounded");
   EXPECT_EQ(sprite.size(), Vec2(64));
   EXPECT_EQ(sprite.border(), Vec4(30));
 
   for (const auto& [screen, pixelsAcross] :
-       {std::pair(Vec2i(540, 960), 64), std::pair(Vec2i(1080, 1920), 128)}) {
+       {std::pair(Vec2i(540, 960), 64), std::pair(Vec2i(1080, 1920), 128), std::pair(Vec2i(960, 540), 64)}) {
     Global<Screen>().size = screen;
     EXPECT_NEAR(sprite.uv().size().x * sprite.texture()->size.x, pixelsAcross, 0.01);
     EXPECT_EQ(AlphaAt(sprite, Vec2(0.5f)), 255);
