@@ -36,7 +36,7 @@ class Window {
   bool isHidden() const;
 
  private:
-  bool Open(const std::string& title, Vec2i size, int samples);
+  bool Open(const std::string& title, Vec2i size);
 
   SdlSubsystem video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
