@@ -106,6 +106,21 @@ TEST_F(GlRendererTest, ParticlesAddLightAndTheInterfaceLiesOverTheWorld) {
   EXPECT_EQ(Seen(0.1f, 0.1f), "#00FF00");
 }
 
+TEST_F(GlRendererTest, AScreenWidePopupHidesTheWorldAndBlendsWhatLiesOverIt) {
+  Place(square, Vec3(0), {.color = kRed});
+  SceneObject& canvas = SceneObject::Create("Canvas");
+  canvas.Add<Canvas>();
+  SceneObject& cover = canvas.AddChild("Cover");
+  cover.Add<RectTransform>(Vec2(5000));
+  cover.Add<Image>(Sprite(), kBlue);
+  SceneObject& veil = canvas.AddChild("Veil");
+  veil.Add<RectTransform>(Vec2(5000));
+  veil.Add<Image>(Sprite(), kGreen.WithAlpha(0.2f));
+  RunFrames(1);
+
+  EXPECT_EQ(Seen(0, 0), "#0033CC");
+}
+
 TEST_F(GlRendererTest, ServesANewEngineAndClipsItsWorldToTheColumn) {
   Place(square, Vec3(0), {.color = kRed, .decal = Sprite("emblem/star"), .decalColor = kGreen});
   EXPECT_EQ(Seen(0, 0), "#00FF00");
