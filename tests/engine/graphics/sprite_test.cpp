@@ -29,6 +29,15 @@ TEST_F(SpriteTest, KeepsItsDrawingsMeasuresAndHasTheDetailThatTheScreenShows) {
   }
 }
 
+TEST_F(SpriteTest, APageStaysWithinTheTextureSizeThatEveryPhoneTakes) {
+  Global<Screen>().size = {1440, 2560};
+  for (const char* name : {"shop/gift", "emblem/star", "icon/close", "ui/rounded"}) {
+    const Vec2i size = Sprite(name).texture()->size;
+    EXPECT_LE(std::max(size.x, size.y), 2048) << name;
+  }
+  EXPECT_EQ(Sprite("ui/rounded").texture()->size.x, 1728) << "a page that fits keeps its full detail";
+}
+
 TEST_F(SpriteTest, AnUnknownNameIsACaughtErrorAndAPlainRectangle) {
   EXPECT_EQ(Sprite("ui/missing"), Sprite());
   EXPECT_FALSE(Sprite("missing").texture());
