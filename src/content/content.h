@@ -8,6 +8,7 @@ namespace tuppence {
 inline constexpr const char* kLoaderScene = "Loader";
 inline constexpr const char* kGameScene = "Game";
 inline constexpr const char* kEditorScene = "LevelEditor";
+inline constexpr const char* kPlayTestScene = "PlayTest";
 
 // The settings of the command line that reach the game itself.
 struct ContentOptions {

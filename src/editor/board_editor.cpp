@@ -6,10 +6,6 @@
 namespace tuppence {
 namespace {
 
-constexpr int kShownHolders = 5;
-
-CoinRef RefTo(const CoinEditor& coin) { return {coin.ownerCell->index, coin.index}; }
-
 void DescribePile(const CellEditor& cell, LevelData& level) {
   PileData& pile = level.piles.emplace_back();
   for (const Handle<CoinEditor> coin : cell.coins)
@@ -28,7 +24,7 @@ void BoardEditor::Init(const LevelData& level) {
   objectiveColors = level.objectives;
   ropeCount_ = static_cast<int>(level.connections.size());
   keyLockCount_ = static_cast<int>(level.keyLocks.size());
-  for (int i = 0; i < kShownHolders; ++i) bufferBoard->CreateHolder();
+  for (int i = 0; i < kHolderCount; ++i) bufferBoard->CreateHolder();  // as many as the game has
 
   LevelData withoutGlass = level;
   withoutGlass.glassPanels.clear();

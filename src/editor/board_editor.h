@@ -23,6 +23,7 @@ class BoardEditor final : public SingletonComponent<BoardEditor, Tabletop> {
   CellEditor& cell(int index) const { return static_cast<CellEditor&>(*boardCells.at(index)); }
   CoinColor activeColor() const { return static_cast<CoinColor>(activeColorIndex); }
   static bool gamePaused() { return IsPlayPaused(); }
+  static CoinRef RefTo(const CoinEditor& coin) { return {coin.ownerCell->index, coin.index}; }
 
   void CreateGlassPanelEditor(CellEditor& cell, int index, int glassPanelType, int glassMaterial);
   void RemoveGlassPanels(CellEditor& cell);
@@ -76,6 +77,7 @@ class BoardEditor final : public SingletonComponent<BoardEditor, Tabletop> {
   void PressLinkTool(Tool tool);
   void ReleaseLinkTool();
   void Link(CoinEditor& first, CoinEditor& second);
+  bool ClosesChainLoop(const CoinEditor& chained, const CoinEditor& anchor) const;
   bool RemoveLink(CoinEditor& coin, Tool tool);
   void RemoveRope(CoinEditor& coin);
   void RemoveKeyLock(CoinEditor& coin);

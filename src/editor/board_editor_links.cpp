@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "editor/board_editor.h"
+#include "editor/panels/status_line.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/sounds.h"
+#include "game/levels/level_rules.h"
 
 namespace tuppence {
 namespace {
@@ -41,7 +45,8 @@ void BoardEditor::Link(CoinEditor& first, CoinEditor& second) {
   if (pendingTool_ == Tool::Rope) {
     if (second.connectionIndex == 0) ConnectCoinsWithRope(first, second, ++ropeCount_);
   } else if (pendingTool_ == Tool::Chain) {
-    if (second.chainCount < kMaxChainsPerAnchor) ConnectCoinsWithChain(first, second);
+    if (second.chainCount < kMaxChainsPerAnchor && !ClosesChainLoop(first, second))
+      ConnectCoinsWithChain(first, second);
   } else {
     RemoveLink(second, Tool::KeyLock);  // or its former partner would be left with half a pair
     ConnectKeyLock(first, second, ++keyLockCount_);
@@ -50,6 +55,18 @@ void BoardEditor::Link(CoinEditor& first, CoinEditor& second) {
 
 void BoardEditor::ConnectCoinsWithChain(CoinEditor& firstCoin, CoinEditor& secondCoin) {
   ConnectCoinsWithChain(Coins{&secondCoin, &firstCoin});
+}
+
+// Every pile of such a loop would refuse every tap.
+bool BoardEditor::ClosesChainLoop(const CoinEditor& chained, const CoinEditor& anchor) const {
+  LevelData level = ToLevelData();
+  level.chains.push_back({RefTo(anchor), RefTo(chained)});
+  const std::vector<int> loop = FindChainLoop(level);
+  if (loop.empty()) return false;
+  StatusLine::Error(
+      "Pile {} is not chained to pile {}: the chains of piles {} would hold one another in a loop",
+      chained.ownerCell->index, anchor.ownerCell->index, fmt::join(loop, ", "));
+  return true;
 }
 
 // Returns whether the coin had such a link.

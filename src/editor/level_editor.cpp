@@ -21,7 +21,7 @@ struct PendingLoad {
 
 }  // namespace
 
-std::filesystem::path LevelNumber::path() const { return Global<LevelFiles>().PathOf(text); }
+std::filesystem::path LevelNumber::path() const { return Global<LevelFiles>().PathOf(value); }
 
 int LevelEditor::editorLevelIndex() { return Prefs::GetInt(kLevelIndexKey, 1); }
 void LevelEditor::SetEditorLevelIndex(int index) { Prefs::Set(kLevelIndexKey, index); }
@@ -47,23 +47,27 @@ void LevelEditor::Start() {
 void LevelEditor::Load(const LevelNumber& number) const {
   const auto text = ReadFile(number.path());
   if (!text)
-    return StatusLine::Error("Level {} is not loaded: cannot read {}", number.text, number.path().string());
+    return StatusLine::Error("Level {} is not loaded: cannot read {}", number.text(), number.path().string());
   try {
     const LevelData level = ReadLevel(*text, Strictness::Draft);
     toggleHardLevel->SetIsOn(level.hard);
     board->Init(level);
   } catch (const LevelError& error) {
-    return StatusLine::Error("Level {} is not loaded: {}", number.text, error.what());
+    return StatusLine::Error("Level {} is not loaded: {}", number.text(), error.what());
   }
   editPanel->UpdateAllButtonData();
   objectivesEditor->LoadObjectivesPanel();
   ShowLevelNumber(number);
-  StatusLine::Info("Level {} loaded", number.text);
+  StatusLine::Info("Level {} loaded", number.text());
 }
 
 std::optional<LevelNumber> LevelEditor::ReadLevelNumber(std::string_view complaintWhenEmpty) const {
-  const std::string_view text = Trim(levelNoInput->text());
-  if (const auto value = ParseNumber<int>(text)) return LevelNumber{*value, std::string(text)};
+  const std::string text(Trim(levelNoInput->text()));
+  if (const auto value = ParseNumber<int>(text); value && *value >= 1) {
+    const LevelNumber number{*value};
+    levelNoInput->SetText(number.text());
+    return number;
+  }
   if (text.empty()) {
     StatusLine::Error("{}", complaintWhenEmpty);
   } else {
@@ -73,8 +77,8 @@ std::optional<LevelNumber> LevelEditor::ReadLevelNumber(std::string_view complai
 }
 
 void LevelEditor::ShowLevelNumber(const LevelNumber& number) const {
-  levelText->SetText("Level " + number.text);
-  levelNoInput->SetText(number.text);
+  levelText->SetText("Level " + number.text());
+  levelNoInput->SetText(number.text());
 }
 
 Tool LevelEditor::activeTool() const {

@@ -14,11 +14,11 @@
 
 namespace tuppence {
 
-// A level's number as the designer typed it. The text names the file, so "07" and "7" are two files.
+// A level's number, from 1. However it was typed, it names one file: "07" is level 7.
 struct LevelNumber {
   int value;
-  std::string text;
 
+  std::string text() const { return std::to_string(value); }
   std::filesystem::path path() const;
 };
 
@@ -39,7 +39,8 @@ class LevelEditor final : public SingletonComponent<LevelEditor> {
   void Awake() override;
   void Start() override;
 
-  // The content of the number field. When that is no number, the designer is told.
+  // The content of the number field, which is shown again as the number it means. When that is no level
+  // number, the designer is told.
   std::optional<LevelNumber> ReadLevelNumber(std::string_view complaintWhenEmpty = "ENTER LEVEL NO!!!") const;
   void ShowLevelNumber(const LevelNumber& number) const;
 

@@ -11,7 +11,7 @@ void LoadEditor::OnLoadButtonClicked() {
   const auto number = LevelEditor::Instance->ReadLevelNumber();
   if (!number) return;
   LevelEditor::SetEditorLevelIndex(number->value);
-  LevelEditor::LoadOnStart({number->value, std::to_string(number->value)});
+  LevelEditor::LoadOnStart(*number);
   SceneTransition::Reload(0);
 }
 

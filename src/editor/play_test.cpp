@@ -1,14 +1,10 @@
 #include "editor/play_test.h"
 
 #include "editor/panels/status_line.h"
-#include "editor/play_test_companion.h"
-#include "engine/core/global.h"
+#include "editor/play_test_host.h"
 #include "engine/core/input.h"
 #include "engine/io/files.h"
 #include "engine/scene/scenes.h"
-#include "game/board/tutorial/tutorial_progress.h"
-#include "game/foundation/level_context.h"
-#include "game/levels/level_override.h"
 #include "game/levels/level_reader.h"
 #include "game/widgets/scene_transition.h"
 
@@ -23,19 +19,14 @@ void PlayTest::OnPlayTestButtonClicked() {
   if (!LevelEditor::Instance->ReadLevelNumber("ENTER LEVEL NO!")) return;
   const auto number = saveEditor->OnSaveButtonClicked();
   if (!number) return;
+  LevelData level;
   try {
-    Global<LevelOverride>().level = ReadLevel(ReadFile(number->path()).value_or(""));
+    level = ReadLevel(ReadFile(number->path()).value_or(""));
   } catch (const LevelError& error) {
-    return StatusLine::Error("Level {} cannot be played: {}", number->text, error.what());
+    return StatusLine::Error("Level {} cannot be played: {}", number->text(), error.what());
   }
-
-  LevelContext::SetSelectedIndex(number->value);
-  // Neither guided level may lock the taps to its cells. The file has no id to replace an earlier level's.
-  TutorialProgress::SetFtueDone(true);
-  Global<LevelContext>().selectedLevelIdJson = 0;
-
-  Instantiate<PlayTestCompanion>(companionPrefab).Accompany(*number);
-  Scenes::Load(gameScene);
+  PlayTestHost::Prepare(*number, std::move(level));
+  Scenes::Load(playTestScene);
 }
 
 }  // namespace tuppence

@@ -6,7 +6,7 @@
 
 namespace tuppence {
 
-// Saves the level and plays that very file in the game's scene.
+// Saves the level and plays that very file on the play-test's scene.
 class PlayTest final : public Component {
  public:
   static constexpr std::string_view kKey = "p";
@@ -15,8 +15,7 @@ class PlayTest final : public Component {
   void OnPlayTestButtonClicked();
 
   Handle<SaveEditor> saveEditor;
-  std::string gameScene;
-  Template companionPrefab;  // PlayTestCompanion
+  std::string playTestScene;  // made by PlayTestHost
 };
 
 }  // namespace tuppence

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/board_editor.h"
-#include "editor/play_test_companion.h"
+#include "editor/play_test_host.h"
 #include "engine/core/global.h"
 #include "engine/scene/world.h"
 #include "game/board/board.h"
@@ -60,7 +60,7 @@ bool BoardTakesTap(Rig& game) {
 
 // What a tap does depends on the tool, so this starts from a clean table.
 bool EditorTakesTap(Rig& game) {
-  game.Key(PlayTestCompanion::kKey);
+  game.Key(PlayTestHost::kKey);
   game.Settle();
   if (!BoardEditor::Instance) return false;
   return game.TryUse("Restart") && game.TryTap(0) && !BoardEditor::Instance->cell(0).coins.empty();

@@ -89,7 +89,7 @@ class DraftTarget : public RunningTarget {
 
   void Run(const std::string& input) override {
     if (!TryReadLevel(input, Strictness::Draft)) return;
-    const LevelNumber number{1, "1"};
+    const LevelNumber number{1};
     WriteFileAtomically(number.path(), input);
     LevelEditor::LoadOnStart(number);
     Scenes::Load(kEditorScene);

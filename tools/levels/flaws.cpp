@@ -9,6 +9,7 @@
 
 #include "game/levels/board_geometry.h"
 #include "game/levels/glass_shapes.h"
+#include "game/levels/level_rules.h"
 #include "levels/skyline.h"
 
 namespace tuppence::level_tools {
@@ -42,7 +43,7 @@ class Inspection {
   }
 
   std::vector<std::string> Flaws() && {
-    InspectTotals();
+    for (const Objection& objection : CheckLevel(level_)) flaws_.push_back(objection.text);
     for (int cell = 0; cell < kCellCount; ++cell) InspectPile(cell);
     for (const Run& run : runs_) InspectRun(run);
     for (const PanelData& panel : level_.glassPanels) InspectPanel(panel);
@@ -60,19 +61,6 @@ class Inspection {
 
   const CoinData& At(CoinRef coin) const { return level_.piles[coin.cell].coins[coin.position]; }
   int HeightOf(int cell) const { return static_cast<int>(level_.piles[cell].coins.size()); }
-
-  void InspectTotals() {
-    std::array<int, kCoinColorCount> spare{};
-    for (const CoinColor color : level_.objectives) spare[static_cast<int>(color)] -= kBoxCapacity;
-    for (const PileData& pile : level_.piles) {
-      for (const CoinData& coin : pile.coins) ++spare[static_cast<int>(coin.color)];
-      for (const CoinColor color : pile.tunnel) ++spare[static_cast<int>(color)];
-    }
-    for (int color = 0; color < kCoinColorCount; ++color) {
-      if (spare[color] != 0)
-        flaws_.push_back(fmt::format("colour {}: {:+} coins for its boxes", color, spare[color]));
-    }
-  }
 
   void InspectPile(int cell) {
     const bool hidesAnother =
@@ -108,7 +96,7 @@ class Inspection {
     bool isPartlyCovered = false;
     for (CoinRef coin{run.cell, run.bottom}; coin.position < run.end(); ++coin.position) {
       const int tokens = static_cast<int>(std::ranges::count(linked_, coin)) + (At(coin).hasHammer ? 1 : 0);
-      Forbid(tokens > 0 && coin != run.top(), run.cell, "a link or hammer is not on the top coin of its run");
+      Forbid(At(coin).hasHammer && coin != run.top(), run.cell, "a hammer is not on the top coin of its run");
       obstacles += tokens;
       isPartlyCovered |= At(coin).type != type;
     }
@@ -120,15 +108,12 @@ class Inspection {
 
   void InspectPanel(const PanelData& panel) {
     Forbid(GlassWraps(panel.cell, panel.shape), panel.cell, "a panel wraps round the board");
-    bool isLoaded = false;
     for (const int cell : CoveredCells(panel.cell, panel.shape)) {
-      isLoaded |= HeightOf(cell) > panel.height;
       const bool restsOnRun = std::ranges::count(runs_, CoinRef{cell, panel.height - 1}, &Run::top) > 0;
       Forbid(!restsOnRun, cell, "a panel floats or cuts through a run");
       Forbid(restsOnRun && At({cell, panel.height - 1}).type == CoinType::Hidden, cell,
              "a hidden run lies directly under a panel");
     }
-    Forbid(!isLoaded, panel.cell, "a panel has no coins on it");
   }
 
   const LevelData& level_;

@@ -8,7 +8,8 @@
 
 namespace tuppence::level_tools {
 
-// Everything that makes a readable level unfair or hard to see, in words. A shipped level has none.
+// Everything that makes a readable level unfair or hard to see, in words, and whatever CheckLevel objects to.
+// A shipped level has none.
 std::vector<std::string> FindFlaws(const LevelData& level);
 
 // Whether play can reach a board that refuses every tap and yet does not count as lost. The board's test for

@@ -79,6 +79,7 @@ void RegisterEditor() {
   Resources::AddTemplate(EditorTNTPopup::kName, BuildTNTPopup);
   Resources::AddTemplate(EditorTunnelPopup::kName, BuildTunnelPopup);
   Scenes::Register(kEditorScene, BuildScene);
+  Scenes::Register(kPlayTestScene, BuildPlayTestScene);
 }
 
 }  // namespace tuppence

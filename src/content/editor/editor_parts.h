@@ -7,6 +7,8 @@
 namespace tuppence {
 
 BoardEditor& AddEditorTable();
+// The scene of its own.
+void BuildPlayTestScene();
 
 // To the left of the table.
 void AddLevelCard(SceneObject& frame, LevelEditor& editor);

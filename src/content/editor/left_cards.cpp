@@ -4,7 +4,6 @@
 #include "editor/load_editor.h"
 #include "editor/panels/add_remove.h"
 #include "editor/play_test.h"
-#include "editor/play_test_companion.h"
 
 namespace tuppence {
 namespace {
@@ -13,18 +12,6 @@ constexpr float kLeft = 20;
 constexpr float kWidth = 556;
 constexpr Vec2 kHalfLine{246, 92};
 constexpr Vec2 kColorButtonSize{117, 112};
-
-// In the corner of the window, which is beside the game's column.
-void BuildPlayTestCompanion(SceneObject& object) {
-  object.Add<Canvas>(CanvasOrder::kWaiting).referenceSize = kEditorSize;
-  auto& companion = object.Add<PlayTestCompanion>();
-  const auto back = AddSmallButton(object, "BackToEditor", Plate::kOrange, "Back to the editor")
-                        .Size(440, kHalfLine.y)
-                        .Pivot(Anchor::kTopLeft)
-                        .Pin(Anchor::kTopLeft, 30, -30)
-                        .OnClick(companion, &PlayTestCompanion::BackToEditor);
-  AddKeycap(back, PlayTestCompanion::kKey);
-}
 
 Element<Button> AddHalfButton(SceneObject& line, std::string name, const Plate& plate, std::string_view label,
                               std::string_view icon) {
@@ -100,8 +87,7 @@ void AddLevelCard(SceneObject& frame, LevelEditor& editor) {
 
   auto& playTest = card.Add<PlayTest>();
   playTest.saveEditor = save;
-  playTest.gameScene = kGameScene;
-  playTest.companionPrefab = {"PlayTestCompanion", BuildPlayTestCompanion};
+  playTest.playTestScene = kPlayTestScene;
   const auto third = AddLine(card, kHalfLine.y);
   AddHalfButton(third, "Restart", Plate::kRed, "Restart", "icon/restart")
       .OnClick(card.Add<RestartEditor>(), &RestartEditor::RestartEditorButtonClicked);

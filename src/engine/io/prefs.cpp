@@ -46,6 +46,18 @@ class Store {
     if (std::exchange(changed_, false)) Write();
   }
 
+  void BeginScratch() {
+    if (kept_) return;
+    Commit();
+    kept_ = values_;
+  }
+
+  void EndScratch() {
+    if (kept_) values_ = *std::exchange(kept_, std::nullopt);
+  }
+
+  bool isScratch() const { return kept_.has_value(); }
+
  private:
   void OpenOrStartAfresh(const std::filesystem::path& file) {
     try {
@@ -64,6 +76,7 @@ class Store {
   }
 
   void NoteChange(std::string_view key) {
+    if (kept_) return;
     if (database_) unwritten_.emplace(key);
     changed_ = true;
   }
@@ -81,6 +94,7 @@ class Store {
   }
 
   PrefsDatabase::Values values_;
+  std::optional<PrefsDatabase::Values> kept_;  // while the changes are scratch
   PrefsDatabase::Keys unwritten_;
   std::optional<PrefsDatabase> database_;
   bool changed_ = false;
@@ -110,6 +124,10 @@ bool HasKey(std::string_view key) { return Global<Store>().Find(key) != nullptr;
 
 void Set(std::string_view key, Value value) { Global<Store>().Set(key, std::move(value)); }
 void DeleteKey(std::string_view key) { Global<Store>().Delete(key); }
+
+void BeginScratch() { Global<Store>().BeginScratch(); }
+void EndScratch() { Global<Store>().EndScratch(); }
+bool isScratch() { return Global<Store>().isScratch(); }
 
 void Load() { Global<Store>(); }
 void Commit() { Global<Store>().Commit(); }

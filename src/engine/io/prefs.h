@@ -24,6 +24,12 @@ void DeleteKey(std::string_view key);
 inline bool GetBool(std::string_view key, bool fallback = false) { return GetInt(key, fallback) == 1; }
 inline void SetBool(std::string_view key, bool on) { Set(key, on ? 1 : 0); }
 
+// Until EndScratch, changes are kept in memory alone, and EndScratch forgets them: the stored values are as
+// they were, on disk and in memory. For trying something out without a trace.
+void BeginScratch();
+void EndScratch();
+bool isScratch();
+
 // For the engine. What has not been committed by the end of the run is committed then.
 void Load();
 void Commit();

@@ -1,6 +1,6 @@
 #include "game/levels/level_reader.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <utility>
@@ -8,6 +8,7 @@
 #include "game/levels/board_geometry.h"
 #include "game/levels/glass_shapes.h"
 #include "game/levels/hammer_runs.h"
+#include "game/levels/level_rules.h"
 #include "game/levels/level_value.h"
 
 namespace tuppence {
@@ -83,6 +84,7 @@ class Reader {
     for (const LevelValue& entry : Key("chains").AsList()) level_.chains.push_back(ReadChain(entry));
     for (const LevelValue& entry : Key("keyLock").AsList()) level_.keyLocks.push_back(ReadPair(entry));
     for (const LevelValue& row : Key("glassPanel").AsList()) ReadPanel(row);
+    if (mustBePlayable_) RefuseChainLoop();
     if (const LevelValue hard = Key("hard"); hard.isPresent()) level_.hard = hard.AsInt() == 1;
     if (const LevelValue id = Key("levelId"); id.isPresent()) level_.levelId = id.AsInt();
     return std::move(level_);
@@ -148,6 +150,14 @@ class Reader {
       row.Refuse(fmt::format("shape {} on cell {} leaves the board", panel.shape, panel.cell));
     }
     level_.glassPanels.push_back(panel);
+  }
+
+  // Every pile of such a loop refuses every tap.
+  void RefuseChainLoop() const {
+    if (const std::vector<int> loop = FindChainLoop(level_); !loop.empty()) {
+      Key("chains").Refuse(
+          fmt::format("the chains of piles {} hold one another in a loop", fmt::join(loop, ", ")));
+    }
   }
 
   bool Exists(CoinRef coin) const {

@@ -104,6 +104,30 @@ TEST_F(PrefsTest, AKillAtAnyMomentLeavesSomeWholeFrame) {
   EXPECT_EQ(log.text(), "");
 }
 
+TEST_F(PrefsTest, ScratchChangesLeaveNoTrace) {
+  Prefs::Set("lives", 5);
+  Prefs::Set("coins", 100);
+  Prefs::BeginScratch();
+  Prefs::Set("lives", 1);
+  Prefs::DeleteKey("coins");
+  Prefs::Set("new", 1);
+  RunFrames(1);
+  EXPECT_EQ(Prefs::GetInt("lives"), 1);
+  Relaunch();  // as though the run ended in the middle
+  EXPECT_EQ(Prefs::GetInt("lives"), 5);
+  EXPECT_EQ(Prefs::GetInt("coins"), 100);
+  EXPECT_FALSE(Prefs::HasKey("new"));
+
+  Prefs::BeginScratch();
+  Prefs::Set("lives", 2);
+  Prefs::EndScratch();
+  EXPECT_EQ(Prefs::GetInt("lives"), 5);
+  Prefs::Set("coins", 50);
+  Relaunch();
+  EXPECT_EQ(Prefs::GetInt("coins"), 50);
+  EXPECT_EQ(Prefs::GetInt("lives"), 5);
+}
+
 TEST_F(PrefsTest, KeepsWhatIsStoredAsTheRunEnds) {
   struct Debtor : Component {
     void OnDestroy() override { Prefs::Set("paid", 1); }

@@ -84,6 +84,8 @@ TEST(LevelReader, AcceptsUnfinishedLevelsOnlyAsDrafts) {
       {R"("coinType":[[5,0,5],[]],"tnt":[3,3])", R"("coinType"[0]: a pile holds at most one TNT run)"},
       {R"("board":[[0,1,2,3,4]],"hammer":[[0,1,2,3,4])" + Repeat(",[]", 17) + "]",
        R"("hammer": 5 hammer runs)"},
+      {R"("chains":[[[0,2],[1,1]],[[1,1],[0,2]]])",
+       R"("chains": the chains of piles 0, 1 hold one another in a loop)"},
   };
   for (const auto& [keys, message] : refusals) {
     EXPECT_THAT(RefusalOf(LevelWith(keys)), StartsWith(message));

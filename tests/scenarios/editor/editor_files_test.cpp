@@ -2,8 +2,10 @@
 
 #include "editor/panels/status_line.h"
 #include "editor_test.h"
+#include "engine/io/prefs_database.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/current_game.h"
+#include "game/foundation/level_context.h"
 #include "game/levels/level_files.h"
 
 namespace tuppence {
@@ -70,18 +72,17 @@ TEST_F(EditorFiles, ALevelWithEveryObstacleIsBuiltSavedLoadedAndWon) {
   Click({"Restart"});
   EXPECT_TRUE(BoardEditor::Instance->CoinsOnBoard().empty());
   Load("23");
+  EXPECT_EQ(BoardEditor::Instance->bufferBoard->cells.size(), kHolderCount);
   std::filesystem::remove(PathOf("23"));
   Click({"Save"});
   EXPECT_EQ(FileText("23"), saved);
 
   StartPlayTest();
-  ASSERT_EQ(scene(), "Game");
+  ASSERT_EQ(scene(), "PlayTest");
   TapAndSettle({14, 1, 0, 3, 15, 12, 13, 12, 5, 6, 7, 10, 11, 15, 16, 16, 3, 4});
   ASSERT_EQ(game.State()["board"]["outcome"], "won") << game.State();
 
-  // Collecting leads back to the editor rather than on to level 24.
-  game.WaitUntil([&] { return std::ranges::count(game.State()["controls"], "Collect") > 0; });
-  game.Click("Collect");
+  // Back to the editor rather than on to level 24.
   game.WaitUntil([&] { return scene() == "LevelEditor"; });
   EXPECT_EQ(level(), built);
 }
@@ -92,7 +93,7 @@ TEST_F(EditorFiles, EveryShippedLevelIsSavedAsItWasLoaded) {
   for (int number = 1; number <= shipped.Count(); ++number) {
     const std::string name = std::to_string(number);
     std::filesystem::copy_file(shipped.PathOf(number), PathOf(name));
-    LevelEditor::LoadOnStart({number, name});
+    LevelEditor::LoadOnStart({number});
     Scenes::Load(kEditorScene);
     game.RunFrames(1);
     std::filesystem::remove(PathOf(name));
@@ -102,18 +103,18 @@ TEST_F(EditorFiles, EveryShippedLevelIsSavedAsItWasLoaded) {
 }
 
 TEST_F(EditorFiles, ASaveReplacesTheFileWholeOrNotAtAll) {
-  AddRuns(kRed, {0});
+  AddRuns(kRed, {0, 1, 2});
   SaveAs("3");
   const std::string old = FileText("3");
   // A second name for the old file sees any write into it.
   std::filesystem::create_hard_link(PathOf("3"), folder.path() / "old");
-  AddRuns(kRed, {1});
+  AddRuns(kBlue, {3, 4, 5});
   game.Key("s");
   EXPECT_NE(FileText("3"), old);
   EXPECT_EQ(ReadFile(folder.path() / "old"), old);
 
   std::filesystem::create_directory(PathOf("4"));
-  SaveAs("4");
+  Fill("LevelNumber", "4");
   game.Key("p");
   EXPECT_THAT(status(), HasSubstr("Level 4 is not saved"));
   EXPECT_THAT(log.text(), Not(HasSubstr("LEVEL 4 SAVED!")));
@@ -127,13 +128,24 @@ TEST_F(EditorFiles, OnlyAWholeNumberNamesAFile) {
     game.Click(control);
     EXPECT_EQ(status(), complaint);
   }
-  for (const char* text : {"1/../../2", "3x", "99999999999"}) {
+  for (const char* text : {"1/../../2", "3x", "99999999999", "0", "-4"}) {
     LevelEditor::Instance->levelNoInput->SetText(text);
     game.Key("s");
     EXPECT_EQ(status(), fmt::format("'{}' is not a level number", text));
   }
   EXPECT_TRUE(std::filesystem::is_empty(levelsDir()));
   EXPECT_EQ(LevelEditor::editorLevelIndex(), 1);
+
+  // However it is typed, a number names one file, the one that Load reads.
+  AddRuns(kRed, {0, 1, 2});
+  SaveAs("07");
+  EXPECT_EQ(status(), "LEVEL 7 SAVED!");
+  EXPECT_EQ(LevelEditor::Instance->levelNoInput->text(), "7");
+  Click({"Restart"});
+  Load("007");
+  EXPECT_EQ(status(), "Level 7 loaded");
+  EXPECT_EQ(pile(2).count(), 5);
+  EXPECT_FALSE(std::filesystem::exists(PathOf("07")));
 }
 
 TEST_F(EditorFiles, ALevelThatCannotBeLoadedLeavesAWorkingEditorAndItsFileAlone) {
@@ -153,36 +165,150 @@ TEST_F(EditorFiles, ALevelThatCannotBeLoadedLeavesAWorkingEditorAndItsFileAlone)
   EXPECT_EQ(pile(0).count(), 5);
 }
 
-TEST_F(EditorFiles, AnUnfinishedLevelIsSavedAndLoadedButNotPlayed) {
+TEST_F(EditorFiles, ADraftIsLoadedButNeitherSavedNorPlayed) {
+  const std::string draft = R"({"objectives":[],"board":[[0]]})";
+  std::ofstream(PathOf("9")) << draft;
+  Load("9");
+  EXPECT_EQ(status(), "Level 9 loaded");
+  for (const char* key : {"s", "p"}) {
+    game.Key(key);
+    EXPECT_EQ(status(), "Level 9 is not saved: \"objectives\": the level has no objectives");
+  }
+  EXPECT_EQ(scene(), "LevelEditor");
+  EXPECT_EQ(FileText("9"), draft);
+  EXPECT_EQ(LevelEditor::editorLevelIndex(), 9);  // from the load
+
+  // What the file has no place for is told of, when the rest can be saved.
+  Click({"Restart"});
+  AddRuns(kRed, {17, 16, 15});
   With("Tunnel", [&] { game.Tap(2); });
   AddGlass(0, "1,3,0");
   SaveAs("9");
   EXPECT_EQ(status(),
             "LEVEL 9 SAVED!\nPile 0 is empty, so its glass is not saved\nPile 2 is empty, so its tunnel is "
             "not saved");
-  Load("9");
-  EXPECT_EQ(status(), "Level 9 loaded");
-  game.Key("p");
-  EXPECT_THAT(log.text(), HasSubstr("Level 9 cannot be played: \"objectives\": the level has no objectives"));
-  EXPECT_EQ(scene(), "LevelEditor");
 }
 
-TEST_F(EditorFiles, APlayTestPlaysTheFileJustSavedWhateverItsNumberAndCostsNoLives) {
-  AddRuns(kRed, {17, 16, 15});
-  for (const char* number : {"40", "250", "023"}) {
-    Fill("LevelNumber", number);
-    StartPlayTest();
-    for (int attempt = 0; attempt <= CurrentGame::kMaxLives; ++attempt) {
-      ASSERT_THAT(game.State()["board"]["cells"][17]["coins"], testing::SizeIs(5)) << number;
-      TapAndSettle({17});
-      ASSERT_EQ(game.State()["board"]["box"], 5) << game.State();
-      Scenes::Load(kGameScene);  // leaving a level after a move costs a player a life
-      game.Settle();
-    }
-    Click({"BackToEditor"});
-    EXPECT_EQ(LevelEditor::Instance->levelText->text(), fmt::format("Level {}", number));
-    EXPECT_EQ(level(), ReadLevel(FileText(number)));
+TEST_F(EditorFiles, ALevelThatTheGameWouldRefuseOrNeverFinishIsNotSaved) {
+  const auto plainRuns = [&] {
+    AddRuns(kRed, {0, 1, 2});
+    AddRuns(kBlue, {3, 4, 5});
+  };
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] {
+         AddRuns(kRed, {0, 1, 2});
+         WithCoinType("TNT", [&] { TapAndSettle({0}); });
+         With("Precise", [&] { ClickCoin({0, 2}); });
+       },
+       R"("coinType"[0]: a pile holds at most one TNT run)"},
+      {[&] {
+         for (int color = 0; color < 6; ++color) AddRuns(static_cast<CoinColor>(color), {color});
+         With("Hammer", [&] { TapAndSettle({0, 1, 2, 3, 4, 5}); });
+       },
+       R"("hammer": 6 hammer runs, but there are 4 holders)"},
+      {[&] {
+         plainRuns();
+         Link("KeyLock", 0, 3);
+         SetCoinType("Shutter, closed", {3, 2});
+       },
+       "pile 3: the padlock is on a coin of type Shutter"},
+      {[&] {
+         AddRuns(kBlue, {0, 1});
+         AddRuns(kRed, {0, 3, 4});
+         AddRuns(kBlue, {3});
+         With("KeyLock", [&] {
+           Drag(PointOf({0, 2}), PointOf({3, 7}));
+           Drag(PointOf({3, 2}), PointOf({0, 7}));
+         });
+       },
+       "piles 0, 3: keys and padlocks block one another"},
+      {[&] {
+         plainRuns();
+         AddGlass(0, "6,3,0");
+       },
+       "pile 0: the glass panel at height 6 has no coin on it"},
+      {[&] {
+         plainRuns();
+         Link("Rope", 0, 3);
+         SetCoinType("Shutter, closed", {0, 2});
+         SetCoinType("Shutter, open", {3, 2});
+       },
+       "piles 0, 3: a rope ties a Shutter coin to a ShutterAlt coin"},
+      {[&] {
+         AddRuns(kRed, {0, 1});
+       },
+       "Red: 10 coins, but 1 box of 15 takes 15"},
+  };
+  std::ofstream(PathOf("8")) << "the old level";
+  for (const auto& [build, rule] : cases) {
+    Click({"Restart"});
+    build();
+    SaveAs("8");
+    EXPECT_THAT(status(), HasSubstr("Level 8 is not saved: " + rule));
+    EXPECT_EQ(FileText("8"), "the old level");
+    EXPECT_EQ(LevelEditor::editorLevelIndex(), 1);
   }
+}
+
+TEST_F(EditorFiles, ALevelThatOnlyLooksWrongIsSavedWithAWarning) {
+  AddRuns(kRed, {0, 3});
+  AddRuns(kBlue, {0, 1, 2, 4});
+  With("Rope", [&] { Drag(PointOf({0, 2}), *game.Aim(1)); });
+  // Recolouring the run above leaves the rope inside a run.
+  game.Key(EditPanel::kKeys[static_cast<int>(kRed)]);
+  With("ColorChange", [&] { ClickCoin({0, 7}); });
+  SaveAs("8");
+  EXPECT_EQ(
+      status(),
+      "LEVEL 8 SAVED!\nTake care: pile 0: a rope lies inside a run, where the game does not look for it");
+  EXPECT_THAT(ReadLevel(FileText("8")).connections, ElementsAre(CoinPair{{0, 4}, {1, 4}}));
+}
+
+// What a player keeps: the stored values, and the events that would go out.
+class EditorPlayTest : public EditorFiles {
+ protected:
+  std::pair<PrefsDatabase::Values, std::map<std::string, std::string>> PlayerTrace() {
+    game.RunFrames(1);
+    std::map<std::string, std::string> events;
+    for (const auto& file : std::filesystem::directory_iterator(dataDir())) {
+      if (file.path().extension() == ".jsonl") events[file.path().filename()] = ReadFile(file).value_or("");
+    }
+    return {PrefsDatabase(dataDir() / "prefs.db").ReadAll(), events};
+  }
+};
+
+TEST_F(EditorPlayTest, TouchesNoPlayerStateAndComesBackToTheLevelAsItWas) {
+  CurrentGame::SetLives(0);
+  LevelContext::SetSelectedIndex(12);
+  AddRuns(kRed, {17, 16, 15});
+  SaveAs("40");
+  const auto before = PlayerTrace();
+
+  StartPlayTest();
+  ASSERT_EQ(scene(), "PlayTest");
+  TapAndSettle({17, 16, 15});
+  ASSERT_EQ(game.State()["board"]["outcome"], "won") << game.State();
+  game.WaitUntil([&] { return scene() == "LevelEditor"; });
+  game.Settle();
+  EXPECT_EQ(LevelEditor::Instance->levelText->text(), "Level 40");
+  EXPECT_EQ(level(), ReadLevel(FileText("40")));
+  EXPECT_EQ(PlayerTrace(), before);
+  EXPECT_EQ(CurrentGame::lives(), 0);
+
+  // Left in the middle, and under another number.
+  Fill("LevelNumber", "250");
+  StartPlayTest();
+  TapAndSettle({17});
+  Click({"BackToEditor"});
+  game.WaitUntil([&] { return scene() == "LevelEditor"; });
+  EXPECT_EQ(LevelEditor::Instance->levelText->text(), "Level 250");
+  EXPECT_EQ(level(), ReadLevel(FileText("250")));
+  const auto after = PlayerTrace();
+  EXPECT_EQ(after.second, before.second);
+  auto stored = after.first;
+  EXPECT_EQ(stored.extract("EditorLevelIndex").mapped(), Prefs::Value(250));
+  stored.insert_or_assign("EditorLevelIndex", 40);
+  EXPECT_EQ(stored, before.first);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "editor/panels/status_line.h"
 #include "editor_test.h"
 #include "game/board/obstacles/glass_panel.h"
 #include "game/levels/level_writer.h"
@@ -45,7 +46,11 @@ TEST_F(EditorTools, LinksJoinTheTopsOfRunsAndRefuseWhatTheyCannotHold) {
 
   for (const int cell : {1, 2, 10, 11}) Link("Chain", cell, 12);
   With("Chain", [&] { game.Tap(2); });
+  Link("Chain", 12, 10);  // which would close a loop
   EXPECT_THAT(level().chains, ElementsAre(ElementsAre(CoinRef{12, 4}, CoinRef{1, 4}, CoinRef{10, 4})));
+  EXPECT_THAT(log.text(),
+              HasSubstr("Pile 12 is not chained to pile 10: the chains of piles 10, 12 would hold one "
+                        "another in a loop"));
 
   // Removing from the top stops at the rope, until that is cut.
   game.Key("space");
@@ -142,8 +147,12 @@ TEST_F(EditorTools, ACoinTakesItsLinksWithItAndLeavesItsRunInOrder) {
   RemoveCoin({17, 0});
   With("Precise", [&] { ClickCoin({17, 1}); });
   EXPECT_EQ(pile(15).iceCubeList.at(0)->iceCoins.size(), 4u);
+  // The rest of the run keeps its fuse, but the game has room for one TNT in a pile.
+  EXPECT_THAT(level().tnt, ElementsAre(8, 8));
   SaveAs("1");
-  EXPECT_THAT(ReadLevel(FileText("1"), Strictness::Draft).tnt, ElementsAre(8, 8));
+  EXPECT_THAT(log.text(),
+              HasSubstr("Level 1 is not saved: \"coinType\"[17]: a pile holds at most one TNT run"));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("1")));
   for (const int top : {4, 3, 1, 0}) RemoveCoin({17, top});
   EXPECT_THAT(level().tnt, IsEmpty());
 }
@@ -220,11 +229,17 @@ TEST_P(RandomEditing, AlwaysLeavesAFileThatLoads) {
       WorkThePopup();
     }
     Drag({}, {});  // closes a dropdown's list
+    const std::string earlier = FileText("1");
+    const std::string draft = WriteLevel(level());
     SaveAs("1");
-    const std::string saved = FileText("1");
-    EXPECT_EQ(saved, WriteLevel(level()));
-    Load("1");
-    ASSERT_EQ(WriteLevel(level()), saved);
+    if (FileText("1") != draft) {
+      EXPECT_THAT(StatusLine::Instance->label->text(), HasSubstr("Level 1 is not saved: "));
+      EXPECT_EQ(FileText("1"), earlier);
+    }
+    // Whatever the editor makes, it loads again, even what it would not save.
+    std::ofstream(PathOf("2")) << draft;
+    Load("2");
+    ASSERT_EQ(WriteLevel(level()), draft);
   }
 }
 

@@ -85,7 +85,7 @@ TEST(Flaws, AreFound) {
   const std::vector<std::string> piles{"210", "20#", "1?0", "12"};
   ASSERT_THAT(FindFlaws(LevelOf(piles)), testing::IsEmpty());
   const std::pair<std::function<void(LevelData&)>, std::string> cases[] = {
-      {[](LevelData& level) { level.piles[3].coins.pop_back(); }, "colour 2: -1"},
+      {[](LevelData& level) { level.piles[3].coins.pop_back(); }, "Red: 14 coins"},
       {[](LevelData& level) { level.piles[5] = LevelOf({"0101"}).piles[0]; }, "too tall"},
       {[](LevelData& level) { level.piles[2] = LevelOf({"0101"}).piles[0]; }, "too tall"},
       {[](LevelData& level) { level.piles[1].coins[5].type = CoinType::Normal; }, "part of a run"},
@@ -97,7 +97,7 @@ TEST(Flaws, AreFound) {
       {[](LevelData& level) {
          level.keyLocks = {{{0, 4}, {0, 9}}};
        },
-       "jam"},
+       "keys and padlocks block one another"},
       {[](LevelData& level) {
          level.connections = {{{0, 9}, {1, 4}}};
        },
@@ -109,7 +109,7 @@ TEST(Flaws, AreFound) {
       {[](LevelData& level) {
          level.glassPanels = {{1, 10, 3}};
        },
-       "no coins on it"},
+       "has no coin on it"},
       {[](LevelData& level) {
          level.glassPanels = {{2, 5, 3}};
        },
