@@ -132,7 +132,9 @@ void Board::RefusePick(const Coins& run, const Coin& culprit) {
   for (Coin* coin : run) refusal.NudgeCoin(*coin);
   if (std::ranges::count(run, &culprit) > 0) return;
   refusal.NudgeDownTo(culprit);
-  refusal.NudgeGlassPanelWithCoins(culprit);
+  // As for a tap, only a rope's partner shows the glass that holds it.
+  if (std::ranges::any_of(run, [&](const Coin* coin) { return RopePartnerOf(*coin) == &culprit; }))
+    refusal.NudgeGlassPanelWithCoins(culprit);
 }
 
 }  // namespace tuppence

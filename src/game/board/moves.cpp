@@ -56,6 +56,7 @@ const Coin* WhatHoldsPickBack(const Tabletop& board, const Coins& run) {
     if (coin->isLocked || coin->isChained) return coin;
     const Coin* partner = board.RopePartnerOf(*coin);
     if (partner && !Holds(run, partner) && !MayGoWithPick(*partner)) return partner;
+    if (const Coin* end = KeyInTheWay(board, *coin)) return end;
   }
   return nullptr;
 }

@@ -21,9 +21,9 @@ const Coin* KeyInTheWay(const Tabletop& board, const Coin& top);
 // A tap on the cell would be a move rather than a refusal.
 bool IsMove(const Tabletop& board, const Cell& cell);
 
-// The picker takes a run whole, so every coin of it must be free to go: none padlocked or a held anchor, and
-// each rope partner free to follow as a tap would let it, and of a kind that the picker takes. Returns what
-// holds the run back, or none.
+// The picker takes a run whole, so every coin of it must be free to go: none padlocked or a held anchor, each
+// rope partner free to follow as a tap would let it and of a kind that the picker takes, and each key free to
+// open its padlock as a tap would let it. Returns what holds the run back, or none.
 const Coin* WhatHoldsPickBack(const Tabletop& board, const Coins& run);
 // What the armed picker may take: coins of these colours that a plain tap cannot reach.
 Coins PickableCoins(const Tabletop& board, std::span<const CoinColor> wanted);

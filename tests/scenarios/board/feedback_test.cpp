@@ -72,6 +72,7 @@ TEST_F(FeedbackTest, ThePickerRefusesARunThatItsLinksHoldBackAndSpendsNothing) {
                {"partner on TNT", L("RB", {{15, "2R 1G"}, {0, "1B!"}}).Rope({15, 1}, {0, 0}).Fuse(3)},
                {"padlocked partner", L(wanted).Rope({15, 1}, {0, 0}).Key({1, 0}, {0, 0})},
                {"anchor partner", L(wanted).Rope({15, 1}, {0, 0}).Chain({{0, 0}, {1, 0}})},
+               {"key to a hidden padlock", L("RB", {{15, "2R 1G"}, {0, "1B?"}}).Key({15, 1}, {0, 0})},
                {"rope lower in the run", L("RB", {{15, "2R 1G"}, {0, "1B*"}}).Rope({15, 0}, {0, 0})},
                {"padlock lower in the run", L(wanted).Key({1, 0}, {15, 0})}};
 
