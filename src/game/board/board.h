@@ -51,7 +51,9 @@ class Board : public SingletonComponent<Board, Tabletop> {
   // Stands unless the win is certain by the time the board comes to rest. The first loss found is the reason.
   void LevelFailed(CoinType reason);
   // Declares the win and shows it, unless the level has already ended.
-  void NextLevel();
+  void DeclareWin();
+  // The win under the name it is known by.
+  void NextLevel() { DeclareWin(); }
   // Keep playing: puts back the coins that fell into the bin or were blown up, and takes taps again.
   void ResumeAfterLoss();
 

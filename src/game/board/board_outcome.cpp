@@ -69,7 +69,7 @@ void Board::ReviewOutcome() {
   if (!wins && !loss_) return;
   if (!std::exchange(endHasLingered_, true)) return Run(Linger(wins ? kWinPopupDelay : kLossPopupDelay));
 
-  if (wins) return NextLevel();
+  if (wins) return DeclareWin();
   lossReason_ = *loss_;
   EndPlay(Outcome::Lost);
   host_->ShowResult(false, SecondsPlayed(), NameOf(lossReason_));
@@ -81,7 +81,7 @@ void Board::EndPlay(Outcome outcome) {
   PausePlay(*this);
 }
 
-void Board::NextLevel() {
+void Board::DeclareWin() {
   if (outcome_ != Outcome::Playing) return;
   EndPlay(Outcome::Won);
   if (FTUE::Instance) FTUE::Instance->HideInfo();
