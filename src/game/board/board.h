@@ -18,7 +18,11 @@ class Board : public SingletonComponent<Board, Tabletop> {
 
   // Set-up (board.cpp). The host lives as long as the scene.
   void Init(const LevelData& level, BoardHost& host);
-  bool CheckIfLivesLeft();
+  // Whether a life is left to play the level with. Without one, the host opens the out-of-lives screen over
+  // the built board, and that may refill the lives.
+  bool ShowOutOfLivesUnlessLivesLeft();
+  // The lives check under the name it is known by.
+  bool CheckIfLivesLeft() { return ShowOutOfLivesUnlessLivesLeft(); }
   void EnableUserInteraction() { userInteractionEnabled = true; }
   // Nothing is under way that could still change the position or the outcome without the player.
   bool isSettled() const;
