@@ -37,8 +37,15 @@ class Board : public SingletonComponent<Board, Tabletop> {
   // Travel (board_collection.cpp, board_travel.cpp)
   Routine SendCoinsToBufferBoard(Handle<Cell> selectedCell);
   Routine SendCoinsToObjectiveBoard(Handle<Cell> selectedCell, bool isDoubleHolder);
-  // Every holder has a coin. Unless `justCheck`, the holders show it.
-  bool CheckIfAllBufferCellsAreFull(bool justCheck);
+  // Every holder has a coin; a cased one has none.
+  bool AreAllHoldersFilled() const;
+  // The holders warn while they are all filled.
+  void RefreshHoldersFullWarning();
+  // The two under the name they are known by: unless `justCheck`, the warning is refreshed too.
+  bool CheckIfAllBufferCellsAreFull(bool justCheck) {
+    if (!justCheck) RefreshHoldersFullWarning();
+    return AreAllHoldersFilled();
+  }
 
   // Boxes (board_objectives.cpp)
   Routine MoveFromBufferToObjectiveBoard();

@@ -93,7 +93,7 @@ void Board::ResumeAfterLoss() {
   if (outcome_ != Outcome::Lost) return;
   for (const Handle<Coin> coin : std::exchange(bufferBoard->trashCan->coins, {})) ReturnFromBin(*coin);
   for (Coin* coin : CoinsOnBoard()) coin->object().SetLocalScale(1);
-  CheckIfAllBufferCellsAreFull(false);
+  RefreshHoldersFullWarning();
   outcome_ = Outcome::Playing;
   loss_.reset();
   endHasLingered_ = false;

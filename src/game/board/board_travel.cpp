@@ -33,7 +33,7 @@ Routine Board::SendCoinsToBufferBoard(Handle<Cell> selectedCell) {
   Send send = BeginSend(*selectedCell);
   Collect(send, GetTopCoinGroup(*selectedCell), /*throughGlass=*/false);
   co_await Fly(send);
-  CheckIfAllBufferCellsAreFull(false);
+  RefreshHoldersFullWarning();
   EndSend(send);
 }
 
@@ -58,7 +58,7 @@ void Board::AimAtBox(Send& send, bool isDoubleHolder) const {
 Routine Board::FlyIntoBox(Send send) {
   ++coinsAreBeingSent;
   awaitedBoxes_.push_back(send.boxCell);
-  CheckIfAllBufferCellsAreFull(false);
+  RefreshHoldersFullWarning();
   co_await Fly(send);
   co_await WaitForSeconds(kFlightInterval);
   --coinsAreBeingSent;
@@ -103,14 +103,14 @@ void Board::HandOver(const Send& send) {
 
 void Board::EndSend(const Send& send) { send.source->isBusy = false; }
 
-bool Board::CheckIfAllBufferCellsAreFull(bool justCheck) {
-  const auto& holders = bufferBoard->cells;
-  const bool allFull =
-      std::ranges::none_of(holders, [](Handle<BufferCell> holder) { return holder->coins.empty(); });
-  if (!justCheck) {
-    for (const Handle<BufferCell> holder : holders) holder->ShowFullWarning(allFull);
-  }
-  return allFull;
+bool Board::AreAllHoldersFilled() const {
+  return std::ranges::none_of(bufferBoard->cells,
+                              [](Handle<BufferCell> holder) { return holder->coins.empty(); });
+}
+
+void Board::RefreshHoldersFullWarning() {
+  const bool allFilled = AreAllHoldersFilled();
+  for (const Handle<BufferCell> holder : bufferBoard->cells) holder->ShowFullWarning(allFilled);
 }
 
 Routine Board::RevealHiddenCoinsUnder(Handle<Coin> coin) {
