@@ -140,7 +140,9 @@ class Board : public SingletonComponent<Board, Tabletop> {
   static bool RefusedByIce(Coin& top);
   bool RefusedByPartner(Coin& top);
   void MakeMove(Cell& cell);
-  Routine DisableUserInteractionForASec();
+  // A moment without taps after each move.
+  Routine HoldTapsAfterMove();
+  Routine DisableUserInteractionForASec() { return HoldTapsAfterMove(); }
 
   void SendTopRun(Cell& cell, bool toMainBox);
   Send BeginSend(Cell& source);

@@ -142,11 +142,11 @@ void Board::MakeMove(Cell& cell) {
   HitFrozenCells(cell);
   DecrementTNTFuses(cell);
   ShutterToggle();
-  Run(DisableUserInteractionForASec());
+  Run(HoldTapsAfterMove());
   SendTopRun(cell, MainBoxTakes(top.color));
 }
 
-Routine Board::DisableUserInteractionForASec() {
+Routine Board::HoldTapsAfterMove() {
   userInteractionEnabled = false;
   co_await WaitForSeconds(kLockAfterMove);
   userInteractionEnabled = outcome_ == Outcome::Playing;
