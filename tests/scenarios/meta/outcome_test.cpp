@@ -13,7 +13,7 @@ using testing::IsEmpty;
 class Outcome : public MetaScenario {
  protected:
   // Taps without waiting for the board, as a quick player does.
-  void TapQuickly(std::initializer_list<int> cells) {
+  void TapQuickly(const std::vector<int>& cells) {
     for (const int cell : cells) {
       game.Tap(cell);
       game.Wait(0.1);
@@ -33,7 +33,7 @@ TEST_F(Outcome, WhatEndsALevelInOneMoveOrInTheAirIsDecidedOnceAWinOverALoss) {
     const char* name;
     LevelData level;
     std::vector<int> setUp;  // settled
-    std::initializer_list<int> quickTaps;
+    std::vector<int> quickTaps;
     std::vector<std::string> reasons;
   };
   const std::vector<Case> cases{
