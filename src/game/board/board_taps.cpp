@@ -143,7 +143,7 @@ void Board::MakeMove(Cell& cell) {
   DecrementTNTFuses(cell);
   ShutterToggle();
   Run(HoldTapsAfterMove());
-  SendTopRun(cell, MainBoxTakes(top.color));
+  SendTopRun(cell, BoxTaking(top.color));
 }
 
 Routine Board::HoldTapsAfterMove() {

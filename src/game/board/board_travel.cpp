@@ -21,9 +21,9 @@ Routine AwaitLastLanding() { co_await WaitForSeconds(kCoinAnimDuration); }
 
 }  // namespace
 
-void Board::SendTopRun(Cell& cell, bool toMainBox) {
-  if (toMainBox || SecondBoxTakes(cell.topCoin()->color)) {
-    Run(SendCoinsToObjectiveBoard(cell, !toMainBox));
+void Board::SendTopRun(Cell& cell, std::optional<BoxSlot> box) {
+  if (box) {
+    Run(SendToBox(cell, *box));
   } else {
     Run(SendCoinsToBufferBoard(cell));
   }
@@ -31,17 +31,17 @@ void Board::SendTopRun(Cell& cell, bool toMainBox) {
 
 Routine Board::SendCoinsToBufferBoard(Handle<Cell> selectedCell) {
   Send send = BeginSend(*selectedCell);
-  Collect(send, GetTopCoinGroup(*selectedCell), /*throughGlass=*/false);
+  Collect(send, GetTopCoinGroup(*selectedCell));
   co_await Fly(send);
   RefreshHoldersFullWarning();
   EndSend(send);
 }
 
-Routine Board::SendCoinsToObjectiveBoard(Handle<Cell> selectedCell, bool isDoubleHolder) {
-  if (isDoubleHolder && (!coinBoxNext || objectiveCellExtra->isFull())) co_return;
+Routine Board::SendToBox(Handle<Cell> selectedCell, BoxSlot slot) {
+  if (slot == BoxSlot::Second && (!coinBoxNext || objectiveCellExtra->isFull())) co_return;
   Send send = BeginSend(*selectedCell);
-  AimAtBox(send, isDoubleHolder);
-  Collect(send, GetTopCoinGroup(*selectedCell), /*throughGlass=*/false);
+  AimAtBox(send, slot);
+  Collect(send, GetTopCoinGroup(*selectedCell));
   co_await FlyIntoBox(send);
 }
 
@@ -50,9 +50,10 @@ Board::Send Board::BeginSend(Cell& source) {
   return {.source = source};
 }
 
-void Board::AimAtBox(Send& send, bool isDoubleHolder) const {
-  send.boxCell = isDoubleHolder ? objectiveCellExtra : objectiveCell;
-  send.box = isDoubleHolder ? coinBoxNext : coinBox;
+void Board::AimAtBox(Send& send, BoxSlot slot) const {
+  const bool second = slot == BoxSlot::Second;
+  send.boxCell = second ? objectiveCellExtra : objectiveCell;
+  send.box = second ? coinBoxNext : coinBox;
 }
 
 Routine Board::FlyIntoBox(Send send) {
