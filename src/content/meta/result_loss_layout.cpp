@@ -64,7 +64,7 @@ void AddLossLayout(ResultPopup& popup) {
   popup.failReasonText = AddText(panel, "Reason", "", TextLook::kBody).Size(740, 200);
   const auto [keepPlaying, price] =
       AddPriceButton(panel, "KeepPlaying", Plate::kGreen, "Keep Playing", "icon/coin");
-  keepPlaying.OnClick(popup, &ResultPopup::OnKeepPlayingClick);
+  popup.keepPlayingButton = keepPlaying.OnClick(popup, &ResultPopup::OnKeepPlayingClick);
   popup.keepPlayingPriceText = price;
   AddButton(panel, "GiveUp", Plate::kBlue, "Give Up", "icon/heart_broken")
       .Size(420, 132)

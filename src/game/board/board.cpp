@@ -7,7 +7,6 @@
 #include "game/board/obstacles/tnt.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/game_config.h"
-#include "game/widgets/pause.h"
 
 namespace tuppence {
 namespace {
@@ -83,9 +82,6 @@ Routine Board::Linger(float seconds) { co_await WaitForSeconds(seconds); }
 
 bool Board::isMoving() const { return std::ranges::any_of(activities_, &RoutineHandle::isRunning); }
 
-// An outcome that waits for a popup to close waits for the player.
-bool Board::isSettled() const {
-  return !isMoving() && (!reviewDue_ || outcome_ != Outcome::Playing || IsPlayPaused());
-}
+bool Board::isSettled() const { return !isMoving() && (!reviewDue_ || outcome_ != Outcome::Playing); }
 
 }  // namespace tuppence

@@ -86,6 +86,9 @@ class Board : public SingletonComponent<Board, Tabletop> {
   Routine BreakWithHammerCoroutine(Handle<Cell> selectedCell);
   void BreakRemainingIce();
   void RemoveRemainingShutter();
+  // Whether those would leave a pile that a tap can take.
+  bool CanBreakingIceFreeAPile() const;
+  bool CanRemovingShuttersFreeAPile() const;
 
   // Glass (obstacles/board_glass.cpp)
   void UpdateGlassPanels(Cell& selectedCell, const std::vector<Handle<Coin>>& actualCoins);
@@ -144,6 +147,9 @@ class Board : public SingletonComponent<Board, Tabletop> {
   static Routine Linger(float seconds);
   void OnHammersPlaced(int runCount) override;
   Cell& CreateObjectiveCell();
+
+  Cell* IceToBreak() const;
+  std::vector<Cell*> ShuttersToOpen() const;
 
   bool IsGuideStuck() const;
   bool IsHeldBackByFullHolders(const Cell& cell);

@@ -79,7 +79,12 @@ Coin* Cell::GetCoinByIndex(int coinIndex) const {
 
 bool Cell::IsPickable() const {
   const Coin* top = topCoin();
-  if (!top || top->type == CoinType::Ice || top->isShutterOn || IsAnyGlassPanelOnTop(*top)) return false;
+  return top && top->type != CoinType::Ice && !top->isShutterOn && IsPickableOnceOpened();
+}
+
+bool Cell::IsPickableOnceOpened() const {
+  const Coin* top = topCoin();
+  if (!top || IsAnyGlassPanelOnTop(*top)) return false;
   const Coin* partner = object().GetInParent<Tabletop>()->RopePartnerOf(*top);
   return !partner || (partner->ownerCell->topCoin()->type != CoinType::Ice && !partner->isShutterOn);
 }

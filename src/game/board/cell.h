@@ -38,6 +38,8 @@ class Cell : public Component {
   // The loss test's idea of a pile that can be taken. It does not look at padlocks and chains, nor at
   // whether a rope's other end is buried.
   bool IsPickable() const;
+  // Also when its top run is frozen or shut in, as once keep playing has broken or opened it.
+  bool IsPickableOnceOpened() const;
 
   // One for each stretch of hidden coins of one colour, in place of any earlier marks.
   void PlaceQuestionMarks();

@@ -48,6 +48,18 @@ TEST_F(Losing, KeepPlayingRepairsEachKindOfLossSoThatTheLevelCanBeWon) {
   EXPECT_EQ(CurrentGame::lives(), 5);
 }
 
+// What it would break or open lies under glass, with nothing else left to take.
+TEST_F(Losing, KeepPlayingIsNotSoldWhenItsRepairWouldFreeNoPile) {
+  for (const LevelData& level : {SmallLevel("RB", {{0, "2R*"}, {1, "2G 1Y*"}, {2, "1B"}}).Glass(0, 2),
+                                 SmallLevel("RB", {{0, "1G 1Ro"}, {1, "2G 1Yo"}, {2, "1B"}}).Glass(0, 2)}) {
+    Play(level);
+    TapAndSettle({2});
+    ASSERT_EQ(board()["outcome"], "lost");
+    EXPECT_FALSE(CanPress("KeepPlaying")) << board();
+    EXPECT_TRUE(CanPress("GiveUp"));
+  }
+}
+
 TEST_F(Losing, KeepPlayingTakesNothingFromAPlayerWhoIsOneCoinShort) {
   CurrentGame::SetMoney(249);
   Play();
@@ -97,19 +109,31 @@ TEST_F(Losing, HoldersThatEmptyDuringARestartsFadeCostNoSecondLife) {
 }
 
 TEST_F(Losing, RestartIsIgnoredFromTheMomentTheEndIsCertain) {
-  for (const bool wins : {true, false}) {
-    SCOPED_TRACE(wins ? "a win" : "a loss");
-    Play();
-    if (!wins) TapAndSettle({0, 0, 0, 1});
-    game.Tap(wins ? kWinningCell : 1);
+  struct Case {
+    const char* name;
+    LevelData level;
+    std::vector<int> settledTaps;
+    int lastTap;
+    const char* reason;
+  };
+  const std::vector<Case> cases{
+      {"the last box fills", PlainLevel(), {}, kWinningCell, "success"},
+      {"the holders will fill the last box", SmallLevel("RB", {{0, "15B"}, {1, "15R"}}), {0}, 1, "success"},
+      {"a coin falls into the bin", PlainLevel(), {0, 0, 0, 1}, 1, "Normal"},
+  };
+  for (const Case& end : cases) {
+    SCOPED_TRACE(end.name);
+    Play(end.level);
+    for (const int cell : end.settledTaps) TapAndSettle({cell});
+    game.Tap(end.lastTap);
     game.Wait(0.2);
     game.Click("Restart");
     game.Settle();
     EXPECT_THAT(popups(), ElementsAre("ResultPopup"));
-    EXPECT_EQ(LevelEndReasons().back(), wins ? "success" : "Normal");
+    EXPECT_EQ(LevelEndReasons().back(), end.reason);
     EXPECT_EQ(CurrentGame::lives(), 5);
   }
-  EXPECT_EQ(Level::selectedIndex(), kLevel + 1);
+  EXPECT_EQ(Level::selectedIndex(), kLevel + 2);
 }
 
 TEST_F(Losing, QuittingCostsOneLifeAfterAMoveOrALossAndNoneWithInfiniteLives) {

@@ -73,6 +73,18 @@ TEST_F(Outcome, WhatEndsALevelInOneMoveOrInTheAirIsDecidedOnceAWinOverALoss) {
   }
 }
 
+TEST_F(Outcome, ABoxOnItsWayOutDoesNotServeTheNextBoxOfItsColour) {
+  Play(SmallLevel("RR", {{0, "15R"}, {1, "15R"}}));
+  game.Tap(0);
+  game.WaitUntil([] { return Board::Instance->objectiveColors.size() == 1; }, "the first lid to close");
+  ASSERT_TRUE(Board::Instance->nextObjectiveLoading);
+  EXPECT_FALSE(Board::Instance->isOutcomeCertain());
+  game.Tap(1);
+  AwaitResult();
+  EXPECT_EQ(board()["outcome"], "won");
+  EXPECT_EQ(board()["cells"][1]["coins"], nlohmann::json::array());
+}
+
 TEST_F(Outcome, NoBoosterIsSpentOnceTheEndIsCertain) {
   for (int type = 0; type < kBoosterTypeCount; ++type) CurrentGame::SetBoosterCount(BoosterType(type), 3);
   const LevelData level = SmallLevel("RB", {{0, "20Y"}, {1, "3G"}, {2, "15R"}, {3, "15B"}});
@@ -102,6 +114,18 @@ TEST_F(Outcome, NoBoosterIsSpentOnceTheEndIsCertain) {
     }
   }
   EXPECT_THAT(Events("booster_used"), IsEmpty());
+}
+
+TEST_F(Outcome, NoBoosterIsBoughtOnceTheEndIsCertain) {
+  CurrentGame::SetBoosterCount(BoosterType::ExtraBuffer, 0);
+  Play(SmallLevel("RB", {{0, "1G"}, {1, "2Y*"}}));
+  game.Tap(0);
+  game.Click("ExtraBuffer");
+  game.WaitUntil([] { return Board::Instance->isOutcomeCertain(); }, "the ice to leave no move");
+  game.Click("Buy");
+  game.Settle();
+  EXPECT_EQ(CurrentGame::money(), kMoney);
+  EXPECT_EQ(CurrentGame::boosterCount(BoosterType::ExtraBuffer), 0);
 }
 
 }  // namespace

@@ -23,13 +23,10 @@ Coins TopCoins(const std::vector<Handle<Cell>>& cells, const Cell* excludedCell 
   return tops;
 }
 
-// From the top down. Returns whether it reached the bottom without meeting a coin that is not shut in.
-bool OpenShuttersForGood(const Cell& cell) {
-  for (auto coin = cell.coins.rbegin(); coin != cell.coins.rend(); ++coin) {
-    if (!(*coin)->isShutterOn) return false;
+// From the top down, as far as the first coin that is not shut in.
+void OpenShuttersForGood(const Cell& cell) {
+  for (auto coin = cell.coins.rbegin(); coin != cell.coins.rend() && (*coin)->isShutterOn; ++coin)
     (*coin)->SetType(CoinType::Normal);
-  }
-  return true;
 }
 
 }  // namespace
@@ -75,23 +72,50 @@ Routine Board::BreakWithHammerCoroutine(Handle<Cell> selectedCell) {
   co_await WaitForSeconds(kHammerAftermath);
 }
 
-void Board::BreakRemainingIce() {
+// A pile whose top run has the main box's colour first.
+Cell* Board::IceToBreak() const {
   Coins frozen = TopCoins(boardCells);
   std::erase_if(frozen, [](const Coin* top) { return top->type != CoinType::Ice; });
-  if (frozen.empty()) return;
+  if (frozen.empty()) return nullptr;
   const auto wanted =
       std::ranges::find_if(frozen, [this](const Coin* top) { return IsObjective(0, top->color); });
-  IceCube& cube = *(wanted == frozen.end() ? frozen.front() : *wanted)->ownerCell->iceCubeList.back();
-  while (cube.hitsTaken < IceCube::kHitsToBreak) cube.HitIce();
+  return (wanted == frozen.end() ? frozen.front() : *wanted)->ownerCell.get();
+}
+
+void Board::BreakRemainingIce() {
+  if (Cell* pile = IceToBreak()) {
+    IceCube& cube = *pile->iceCubeList.back();
+    while (cube.hitsTaken < IceCube::kHitsToBreak) cube.HitIce();
+  }
+}
+
+// Piles whose top run has the main box's colour first. Opening stops after a pile that is not all shutters.
+std::vector<Cell*> Board::ShuttersToOpen() const {
+  std::vector<Cell*> piles;
+  for (const bool anyColor : {false, true}) {
+    for (const Coin* top : TopCoins(boardCells)) {
+      Cell& pile = *top->ownerCell;
+      if (!top->isShutterOn || (!anyColor && !IsObjective(0, top->color)) ||
+          std::ranges::count(piles, &pile) > 0)
+        continue;
+      piles.push_back(&pile);
+      if (!std::ranges::all_of(pile.coins, [](Handle<Coin> coin) { return coin->isShutterOn; })) return piles;
+    }
+  }
+  return piles;
 }
 
 void Board::RemoveRemainingShutter() {
-  for (const bool anyColor : {false, true}) {
-    for (const Coin* top : TopCoins(boardCells)) {
-      const bool due = top->isShutterOn && (anyColor || IsObjective(0, top->color));
-      if (due && !OpenShuttersForGood(*top->ownerCell)) return;
-    }
-  }
+  for (const Cell* pile : ShuttersToOpen()) OpenShuttersForGood(*pile);
+}
+
+bool Board::CanBreakingIceFreeAPile() const {
+  const Cell* pile = IceToBreak();
+  return pile && pile->IsPickableOnceOpened();
+}
+
+bool Board::CanRemovingShuttersFreeAPile() const {
+  return std::ranges::any_of(ShuttersToOpen(), &Cell::IsPickableOnceOpened);
 }
 
 }  // namespace tuppence

@@ -4,12 +4,14 @@
 
 #include "engine/audio/haptics.h"
 #include "engine/io/prefs.h"
+#include "game/board/board.h"
 #include "game/foundation/booster_kind.h"
 #include "game/foundation/current_game.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/mosk_analytics.h"
 #include "game/foundation/sounds.h"
 #include "game/meta/boosters/booster.h"
+#include "game/meta/level/debt.h"
 #include "game/meta/level/level.h"
 #include "game/meta/shop/iap_popup.h"
 
@@ -62,14 +64,14 @@ void BoosterPopup::ShowClass(const VideoTutorialDefinition& definition, bool fir
 }
 
 void BoosterPopup::OnBuyClick() {
-  if (isHiding()) return;
+  // Boosters are bought here to be used at once, which a level whose end is certain no longer allows.
+  if (isHiding() || Level::Instance->board->isOutcomeCertain()) return;
   Sounds::Play(SoundType::Button);
   const BoosterKind& kind = BoosterKind::Of(type_);
-  if (CurrentGame::money() < price_) {
+  if (!SpendCoins(price_)) {
     MoskAnalytics::CantAfford(kind.name);
     return IAPPopup::Show("booster_popup");
   }
-  CurrentGame::ChangeMoney(-price_);
   SpawnBooster(kPackSize, false);
   kind.ReportBought(price_);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <set>
+#include <map>
 
 #include "engine/core/global.h"
 #include "engine/core/saturating.h"
@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 5> kKeys{"owedMoney", "owedLives", "owedE
 
 struct Ledger {
   std::uint64_t lastNumber = 0;
-  std::set<std::uint64_t> unpaid;
+  std::map<std::uint64_t, Goods> unpaid;
 };
 
 void ChangeOutstanding(Goods goods, std::int64_t change) {
@@ -50,7 +50,7 @@ void Credit(Goods goods, int amount) {
 Debt Debt::Incur(Goods goods, int amount) {
   amount = std::max(amount, 0);  // rewards come from remote settings
   Ledger& ledger = Global<Ledger>();
-  ledger.unpaid.insert(++ledger.lastNumber);
+  ledger.unpaid.emplace(++ledger.lastNumber, goods);
   ChangeOutstanding(goods, amount);
   return {ledger.lastNumber, goods, amount};
 }
@@ -62,11 +62,19 @@ void Debt::Pay() const {
 }
 
 void Debt::PayAll() {
-  Global<Ledger>().unpaid.clear();
-  for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    const auto goods = static_cast<Goods>(i);
-    if (const int amount = Outstanding(goods); amount > 0) Credit(goods, amount);
-  }
+  for (std::size_t i = 0; i < kKeys.size(); ++i) PayAll(static_cast<Goods>(i));
+}
+
+void Debt::PayAll(Goods goods) {
+  std::erase_if(Global<Ledger>().unpaid, [goods](const auto& debt) { return debt.second == goods; });
+  if (const int amount = Outstanding(goods); amount > 0) Credit(goods, amount);
+}
+
+bool SpendCoins(int price) {
+  if (std::int64_t{CurrentGame::money()} + Debt::Outstanding(Goods::Coins) < price) return false;
+  Debt::PayAll(Goods::Coins);
+  CurrentGame::ChangeMoney(-price);
+  return true;
 }
 
 }  // namespace tuppence

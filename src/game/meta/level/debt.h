@@ -21,6 +21,8 @@ class Debt {
   [[nodiscard]] static Debt Incur(Goods goods, int amount);
   static int Outstanding(Goods goods);
   static void PayAll();
+  // As if every flight of these goods had landed.
+  static void PayAll(Goods goods);
 
   void Pay() const;
 
@@ -31,5 +33,9 @@ class Debt {
   Goods goods_;
   int amount_;
 };
+
+// Takes the price from the balance, counting the coins still on their way to it, which land in it at once.
+// False, and nothing taken, when the player cannot afford it.
+[[nodiscard]] bool SpendCoins(int price);
 
 }  // namespace tuppence

@@ -22,6 +22,7 @@
 #include "game/meta/level/hard_level_popup.h"
 #include "game/meta/level/server_clock.h"
 #include "game/meta/lives/life.h"
+#include "game/meta/lives/life_charge.h"
 #include "game/meta/lives/ool_popup.h"
 #include "game/meta/result/new_feature_popup.h"
 #include "game/meta/result/result_popup.h"
@@ -71,7 +72,7 @@ void Level::Start() {
   Debt::PayAll();
   money->ShowBalance();
   CurrentGame::SetLives(CurrentGame::lives());  // stores them clamped
-  ChargeForAbandonedLevel();
+  LifeCharge::ChargeForLevelLeftBefore();
 
   const LevelData level = CurrentLevel();
   LevelContext& context = Global<LevelContext>();
@@ -88,20 +89,6 @@ void Level::Start() {
 }
 
 void Level::OnDestroy() { Debt::PayAll(); }
-
-void Level::ChargeForAbandonedLevel() {
-  const bool leftAfterMove = CurrentGame::movedOnceOnCurrentLevel() && CurrentGame::infiniteLives() == 0;
-  CurrentGame::SetMovedOnceOnCurrentLevel(false);
-  if (!leftAfterMove && !CurrentGame::lifeLost()) return;
-  CurrentGame::SetLives(CurrentGame::lives() - 1);
-  CurrentGame::SetLifeLost(false);
-  if (Life::lastLifeSpentTime() == 0) StartRoutine(StampWithFirstServerTime());
-}
-
-Routine Level::StampWithFirstServerTime() {
-  while (GetServerTimeAsLong() == 0) co_await NextFrame();
-  Life::SetLastLifeSpentTime(ServerClock::now());
-}
 
 void Level::SetLastLifeSpentTime() { clock->AskSoon(Life::SetLastLifeSpentTime); }
 

@@ -91,9 +91,6 @@ class Level final : public Component, public BoardHost {
   std::vector<Feature> features;
 
  private:
-  void ChargeForAbandonedLevel();
-  Routine StampWithFirstServerTime();
-
   bool boosterButtonsUpdating_ = false;
   bool leaving_ = false;
 };

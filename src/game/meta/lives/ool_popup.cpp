@@ -6,6 +6,7 @@
 #include "game/foundation/game_config.h"
 #include "game/foundation/mosk_analytics.h"
 #include "game/foundation/sounds.h"
+#include "game/meta/level/debt.h"
 #include "game/meta/level/level.h"
 #include "game/meta/level/rewarded_offer.h"
 #include "game/meta/lives/life.h"
@@ -49,11 +50,10 @@ void OOLPopup::Update() {
 void OOLPopup::OnBuyClick() {
   if (isHiding()) return;
   Sounds::Play(SoundType::Button);
-  if (CurrentGame::money() < gameConfig().lifeCost) {
+  if (!SpendCoins(gameConfig().lifeCost)) {
     MoskAnalytics::Event("ool_refill_cant_afford", MoskAnalytics::LevelAndCoins());
     return IAPPopup::Show("out_of_lives_purchase");
   }
-  CurrentGame::ChangeMoney(-gameConfig().lifeCost);
   Refill(CurrentGame::kMaxLives, 0, GreetBoughtHeart);
   MoskAnalytics::Event("ool_refill", MoskAnalytics::LevelAndCoins());
 }

@@ -59,7 +59,8 @@ class ResultPopup final : public Popup {
   Handle<SceneObject> keepPlayingIce;
   Handle<SceneObject> keepPlayingShutter;
   Handle<SceneObject> keepPlayingTnt;
-  Handle<Animator> keepPlayingAnimator;  // with the flags "Full", "Ice", "Shutter" and "Bomb"
+  Handle<Animator> keepPlayingAnimator;   // with the flags "Full", "Ice", "Shutter" and "Bomb"
+  Handle<SceneObject> keepPlayingButton;  // shown only when what it buys lets play go on
   Handle<Text> keepPlayingPriceText;
   Handle<SceneObject> hardLevelBundle;
   Handle<Text> costText;  // the bundle's

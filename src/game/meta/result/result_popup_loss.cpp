@@ -6,8 +6,10 @@
 #include "game/foundation/mosk_remote_config.h"
 #include "game/foundation/sounds.h"
 #include "game/meta/boosters/booster.h"
+#include "game/meta/level/debt.h"
 #include "game/meta/level/level.h"
 #include "game/meta/lives/life.h"
+#include "game/meta/lives/life_charge.h"
 #include "game/meta/result/result_popup.h"
 #include "game/meta/shop/iap_popup.h"
 #include "game/shop/shop_controller.h"
@@ -25,7 +27,12 @@ struct Loss {
   std::string_view explanation;
   int (*price)();
   void (*repair)(Board&);
+  // Whether play could go on after the repair. The coins in the bin, which go back, are on top of their
+  // piles already in the board's reckoning.
+  bool (*helps)(Board&);
 };
+
+bool LeavesAMove(Board& board) { return board.CheckIfMovesPossible(); }
 
 void AddTwoHolders(Board& board) {
   board.UseBoosterExtraBuffer();
@@ -38,25 +45,29 @@ constexpr Loss kOutOfSpace{"buffer_full",
                            "Full",
                            "You are out of space! Fill coin holder with correct coins and continue playing.",
                            MoskRemoteConfig::keepPlayingPrice,
-                           AddTwoHolders};
+                           AddTwoHolders,
+                           LeavesAMove};
 constexpr Loss kFrozen{"frozen_coins",
                        &ResultPopup::keepPlayingIce,
                        "Ice",
                        "Coins stuck in ice! Break the ice by collecting any 3 coin piles.",
                        MoskRemoteConfig::keepPlayingPrice,
-                       [](Board& board) { board.BreakRemainingIce(); }};
+                       [](Board& board) { board.BreakRemainingIce(); },
+                       [](Board& board) { return board.CanBreakingIceFreeAPile() || LeavesAMove(board); }};
 constexpr Loss kShut{"shutter_coins",
                      &ResultPopup::keepPlayingShutter,
                      "Shutter",
                      "Shutter is closed! Shutter opens or closes with each move, plan accordingly.",
                      MoskRemoteConfig::keepPlayingPrice,
-                     [](Board& board) { board.RemoveRemainingShutter(); }};
+                     [](Board& board) { board.RemoveRemainingShutter(); },
+                     [](Board& board) { return board.CanRemovingShuttersFreeAPile() || LeavesAMove(board); }};
 constexpr Loss kBlownUp{"tnt",
                         &ResultPopup::keepPlayingTnt,
                         "Bomb",
                         "The bomb exploded! Collect the bomb coins before the bomb explodes.",
                         MoskRemoteConfig::keepPlayingPriceTNT,
-                        [](Board&) {}};
+                        [](Board&) {},
+                        LeavesAMove};
 
 // A board stuck on hidden coins is told that it is out of space, so it is sold the same repair.
 const Loss& LossFor(std::string_view reason) {
@@ -79,9 +90,9 @@ void ResultPopup::ShowLoss(std::string_view reason) {
   keepPlayingAnimator->SetBool(loss.animatorFlag, true);
   failReasonText->SetText(loss.explanation);
   keepPlayingPriceText->SetText(std::to_string(keepPlayingPrice_));
+  keepPlayingButton->SetActive(loss.helps(*Level::Instance->board));
 
-  // Closing the game on this screen must not dodge the cost.
-  if (CurrentGame::infiniteLives() == 0) CurrentGame::SetLifeLost(true);
+  LifeCharge::OweForLoss();
   if (Level::Instance->hardRect->activeSelf()) ShowBundle();
 }
 
@@ -98,29 +109,23 @@ void ResultPopup::ShowBundle() {
 void ResultPopup::GiveUp() {
   BeginHiding();
   Level& level = *Level::Instance;
-  if (CurrentGame::infiniteLives() == 0) {
-    life->Spend();
-    CurrentGame::SetMovedOnceOnCurrentLevel(false);
-    if (Life::lastLifeSpentTime() == 0) level.SetLastLifeSpentTime();
-  }
-  CurrentGame::SetLifeLost(false);  // also when infinite lives were bought on this very screen
+  LifeCharge::ChargeForLeaving(*life);
   level.ReportEnd(false, "give_up");
   level.Leave();
 }
 
 void ResultPopup::OnKeepPlayingClick() {
-  if (isHiding()) return;
+  if (isHiding() || !keepPlayingButton->activeSelf()) return;
   const Loss& loss = LossFor(reason_);
   Sounds::Play(SoundType::Button);
   mosk::MoskParams parameters = MoskAnalytics::LevelAndCoins();
   parameters.Set("reason", std::string(loss.analyticsName));
   MoskAnalytics::Event("keep_playing", std::move(parameters));
-  if (CurrentGame::money() < keepPlayingPrice_) return IAPPopup::Show("keep_playing_purchase");
+  if (!SpendCoins(keepPlayingPrice_)) return IAPPopup::Show("keep_playing_purchase");
 
-  CurrentGame::ChangeMoney(-keepPlayingPrice_);
   Board& board = *Level::Instance->board;
   loss.repair(board);
-  CurrentGame::SetLifeLost(false);
+  LifeCharge::ForgiveLoss();
   board.ResumeAfterLoss();
   Close({.linger = 0.1f});
 }

@@ -10,6 +10,7 @@
 #include "game/meta/hud/money_bar.h"
 #include "game/meta/level/level.h"
 #include "game/meta/level/rewarded_offer.h"
+#include "game/meta/lives/life_charge.h"
 #include "game/meta/result/feature_progress.h"
 #include "game/meta/result/new_feature_popup.h"
 #include "game/meta/result/result_popup.h"
@@ -22,7 +23,7 @@ constexpr int kFirstLevelWithDial = 10;
 constexpr double kPayOutSeconds = 1.5;
 
 void RecordWin() {
-  CurrentGame::SetMovedOnceOnCurrentLevel(false);
+  LifeCharge::ClearForWin();
   const int levelId = Global<LevelContext>().selectedLevelIdJson;
   LevelSaveData::AddPlayedLevelID(levelId);
   if (LevelManager::isLoopLevel())
