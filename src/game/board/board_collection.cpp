@@ -41,13 +41,13 @@ void MakePlain(Coin& coin, Cell& source) {
 
 }  // namespace
 
-void Board::Collect(Send& send, const Coins& run, bool throughGlass) {
+void Board::Collect(Send& send, const Coins& run) {
   Cell& source = *send.source;
   for (Coin* coin : run) {
     // A second rope between the same two runs has sent it already.
     if (coin->ownerCell != send.source || coin->inBin) continue;
     if (send.boxCell && send.boxCell->isFull()) break;
-    if (!throughGlass && IsAnyGlassPanelOnTop(*coin)) break;
+    if (!send.picked && IsAnyGlassPanelOnTop(*coin)) break;
 
     send.actualCoins.emplace_back(coin);
     send.hiddenCoin = HiddenCoinUnder(*coin);
@@ -97,7 +97,7 @@ void Board::SendConnectedCoins(Coin& coin) {
     Cell& cell = *partner->ownerCell;
     // Unlike a tapped run, a partner of the main box's colour stays on its pile when that box is full.
     if (std::ranges::count(GetTopCoinGroup(cell), partner) > 0)
-      SendTopRun(cell, IsObjective(0, partner->color));
+      SendTopRun(cell, IsObjective(0, partner->color) ? BoxSlot::Main : BoxTaking(partner->color));
   }
 
   if (std::exchange(coin.isKey, false)) {

@@ -93,7 +93,7 @@ void Board::OnCoinClicked(Cell& selectedCell) {
 
 // A holder may be about to empty, so a quick player is not sent to the bin while the box is at work.
 bool Board::IsHeldBackByFullHolders(const Cell& cell) {
-  if (!CheckIfAllBufferCellsAreFull(true) || (coinsAreBeingSent == 0 && !nextObjectiveLoading)) return false;
+  if (!AreAllHoldersFilled() || (coinsAreBeingSent == 0 && !nextObjectiveLoading)) return false;
   return !IsObjective(0, cell.topCoin()->color) || std::ssize(GetTopCoinGroup(cell)) > objectiveCell->room();
 }
 
@@ -142,11 +142,11 @@ void Board::MakeMove(Cell& cell) {
   HitFrozenCells(cell);
   DecrementTNTFuses(cell);
   ShutterToggle();
-  Run(DisableUserInteractionForASec());
-  SendTopRun(cell, MainBoxTakes(top.color));
+  Run(HoldTapsAfterMove());
+  SendTopRun(cell, BoxTaking(top.color));
 }
 
-Routine Board::DisableUserInteractionForASec() {
+Routine Board::HoldTapsAfterMove() {
   userInteractionEnabled = false;
   co_await WaitForSeconds(kLockAfterMove);
   userInteractionEnabled = outcome_ == Outcome::Playing;

@@ -1,4 +1,4 @@
-#include "sdk/analytics/facebook_initializer.h"
+#include "sdk/analytics/facebook_wrapper.h"
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -38,6 +38,19 @@ void FacebookInitializer::OnConsentResponse() {
   consent.Initialized.Unsubscribe(*this);
   Log::Info("[MOSK][FB] Setting Ad Tracking Enabled after consent.");
   if (AllowsTracking(consent.attStatus())) Social().SetAdvertiserTrackingEnabled(true);
+}
+
+void FacebookAnalyticsProvider::Initialize() { StartRoutine(WaitForFacebook()); }
+
+bool FacebookAnalyticsProvider::IsInitCompleted() const { return Social().isInitialized(); }
+
+Routine FacebookAnalyticsProvider::WaitForFacebook() {
+  while (!IsInitCompleted()) co_await NextFrame();
+  BecomeReady("Facebook Analytics ready.");
+}
+
+void FacebookAnalyticsProvider::Send(const MoskAnalyticsEvent& event) {
+  Social().LogAppEvent(event.eventId, event.value, event.parameters.ToFields());
 }
 
 }  // namespace tuppence::mosk

@@ -1,4 +1,4 @@
-#include "services/later.h"
+#include "services/service.h"
 
 namespace tuppence::services {
 namespace {

@@ -1,8 +1,9 @@
-#include "sdk/analytics/firebase_analytics_provider.h"
+#include "sdk/analytics/firebase_wrapper.h"
 
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "sdk/common/log_text.h"
 #include "sdk/core/mosk_core.h"
 #include "services/analytics/analytics_service.h"
 
@@ -37,6 +38,20 @@ void OnNetworkStatusChanged(ReachabilityStatus status) {
 }
 
 }  // namespace
+
+void FirebaseInitializer::InitStep() {
+  Log::Info("[MOSK][FIR] Initializing Firebase");
+  auto& service = Service<IAnalyticsService>();
+  service.CheckDependencies(*this, [this, &service](services::DependencyStatus status) {
+    if (status == services::DependencyStatus::Available) {
+      Log::Info("[MOSK][FIR] Firebase Initialized! Crashlytics: {}",
+                BoolText(service.isCrashReportingEnabled()));
+    } else {
+      Log::Error("Could not resolve all Firebase dependencies: {}", NameOf(status));
+    }
+    FinalizeInit();
+  });
+}
 
 void FirebaseAnalyticsProvider::Initialize() {
   Log::Info("[PROVIDER] Firebase Init Started");

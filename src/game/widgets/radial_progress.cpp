@@ -1,4 +1,4 @@
-#include "game/widgets/radial_progress_circle_widget.h"
+#include "game/widgets/radial_progress.h"
 
 namespace tuppence {
 namespace {

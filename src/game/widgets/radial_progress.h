@@ -29,4 +29,12 @@ class RadialProgressCircleWidget final : public Component {
   Tween loadingAnimationSequence_;
 };
 
+// Covers the screen with a spinner while a purchase is under way.
+class PurchaseProcessingPanel final : public Component {
+ public:
+  void Awake() override { radialProgressCircleWidget->StartAnimation(1); }
+
+  Handle<RadialProgressCircleWidget> radialProgressCircleWidget;
+};
+
 }  // namespace tuppence

@@ -1,8 +1,20 @@
 #pragma once
 
 #include "sdk/analytics/base_analytics_provider.h"
+#include "sdk/common/base_initializer.h"
 
 namespace tuppence::mosk {
+
+// Starts the social service, and passes the player's consent on to it.
+class FacebookInitializer : public BaseInitializer {
+ public:
+  MoskModuleKey moduleKey() const override { return MoskModuleKey::FacebookWrapper; }
+
+ private:
+  void InitStep() override;
+  void InitCallback();
+  void OnConsentResponse();
+};
 
 // Sends events to the social service.
 class FacebookAnalyticsProvider : public BaseAnalyticsProvider {
