@@ -24,7 +24,7 @@ Routine OpenToTaps(Handle<Board> board) {
 void Board::Init(const LevelData& level, BoardHost& host) {
   host_ = &host;
   objectiveColors = level.objectives;
-  isHardLevel = level.hard;
+  isHardLevel_ = level.hard;
 
   objectiveCell = CreateObjectiveCell();
   objectiveCellExtra = CreateObjectiveCell();
@@ -44,7 +44,7 @@ void Board::Init(const LevelData& level, BoardHost& host) {
     if (const Coin* top = cell->topCoin(); top && top->tnt) top->tnt->ActivateTNT();
   }
 
-  if (ShowOutOfLivesUnlessLivesLeft() && isHardLevel) host_->AnnounceHardLevel();
+  if (ShowOutOfLivesUnlessLivesLeft() && isHardLevel_) host_->AnnounceHardLevel();
   Run(OpenToTaps(this));
   reviewDue_ = false;  // the level is judged from its first move on
   StartRoutine(FTUEText());

@@ -25,7 +25,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   bool ShowOutOfLivesUnlessLivesLeft();
   // The lives check under the name it is known by.
   bool CheckIfLivesLeft() { return ShowOutOfLivesUnlessLivesLeft(); }
-  void EnableUserInteraction() { userInteractionEnabled = true; }
+  void EnableUserInteraction() { userInteractionEnabled_ = true; }
   // Nothing is under way that could still change the position or the outcome without the player.
   bool isSettled() const;
 
@@ -107,6 +107,18 @@ class Board : public SingletonComponent<Board, Tabletop> {
   // The hint that this level shows once (tutorial/board_hints.cpp)
   Routine FTUEText();
 
+  // What the rest of the game may ask.
+  bool isHardLevel() const { return isHardLevel_; }
+  bool userInteractionEnabled() const { return userInteractionEnabled_; }
+  // Runs on their way into a box.
+  int coinsAreBeingSent() const { return coinsAreBeingSent_; }
+  // A full box is being closed and replaced.
+  bool nextObjectiveLoading() const { return nextObjectiveLoading_; }
+  bool boosterDoubleHolderActivated() const { return boosterDoubleHolderActivated_; }
+  bool boosterCoinPickerActivated() const { return boosterCoinPickerActivated_; }
+  // What the armed picker may take.
+  const std::vector<Handle<Coin>>& coinsToScale() const { return coinsToScale_; }
+
   // Wired by the scene.
   Handle<BufferBoard> bufferBoard;
   Handle<SceneObject> objectiveBoardBGRect;  // the boxes' parent; a box at local x 0 is centred on screen
@@ -119,15 +131,6 @@ class Board : public SingletonComponent<Board, Tabletop> {
   Handle<Cell> objectiveCell;
   Handle<Cell> objectiveCellExtra;
   std::vector<CoinColor> objectiveColors;  // still to serve
-
-  bool isHardLevel = false;
-  bool userInteractionEnabled = false;
-  int coinsAreBeingSent = 0;  // runs on their way into a box
-  bool nextObjectiveLoading = false;
-  bool boosterDoubleHolderActivated = false;
-  bool boosterCoinPickerActivated = false;
-  std::vector<Handle<Coin>> coinsToScale;
-  std::vector<Handle<SceneObject>> itemsToScale;
 
  private:
   // One run on its way.
@@ -201,6 +204,14 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void RefusePick(const Coins& run, const Coin& culprit);
 
   BoardHost* host_ = nullptr;
+  bool isHardLevel_ = false;
+  bool userInteractionEnabled_ = false;
+  int coinsAreBeingSent_ = 0;
+  bool nextObjectiveLoading_ = false;
+  bool boosterDoubleHolderActivated_ = false;
+  bool boosterCoinPickerActivated_ = false;
+  std::vector<Handle<Coin>> coinsToScale_;
+  std::vector<Handle<SceneObject>> itemsToScale_;  // the TNTs of the coins in coinsToScale_
   Outcome outcome_ = Outcome::Playing;
   CoinType lossReason_ = CoinType::Normal;
   std::optional<CoinType> loss_;  // found, and not yet decided

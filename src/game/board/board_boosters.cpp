@@ -20,18 +20,18 @@ void Board::UseBoosterExtraBuffer() {
 
 void Board::UseBoosterDoubleHolder() {
   if (!coinBoxNext) return;
-  boosterDoubleHolderActivated = true;
+  boosterDoubleHolderActivated_ = true;
   host_->SetDoubleHolderAvailable(false);
   Run(SlideInSecondBox());
 }
 
 Routine Board::SlideInSecondBox() {
-  userInteractionEnabled = false;
+  userInteractionEnabled_ = false;
   Tweens::LocalMoveX(coinBox->object(), kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
   Tweens::LocalMoveX(coinBoxNext->object(), -kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
   co_await WaitForSeconds(kSideBySideDuration);
   Run(MoveFromBufferToObjectiveBoard());
-  userInteractionEnabled = outcome_ == Outcome::Playing;
+  userInteractionEnabled_ = outcome_ == Outcome::Playing;
 }
 
 }  // namespace tuppence

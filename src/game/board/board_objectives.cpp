@@ -41,7 +41,7 @@ bool Board::MainBoxTakes(CoinColor color) const { return IsObjective(0, color) &
 
 // While the main box is leaving, the list of colours has moved on but the second box has not.
 bool Board::SecondBoxTakes(CoinColor color) const {
-  return boosterDoubleHolderActivated && IsObjective(1, color) && coinBoxNext &&
+  return boosterDoubleHolderActivated_ && IsObjective(1, color) && coinBoxNext &&
          coinBoxNext->color() == color && !objectiveCellExtra->isFull();
 }
 
@@ -65,7 +65,7 @@ Routine Board::MoveFromBufferToObjectiveBoard() {
     const Coin* coin = holders[i]->topCoin();
     if (coin && MainBoxTakes(coin->color)) co_await SendToBox(holders[i], BoxSlot::Main);
   }
-  if (!boosterDoubleHolderActivated) co_return;
+  if (!boosterDoubleHolderActivated_) co_return;
 
   for (std::size_t i = 0; i < holders.size(); ++i) {
     const Coin* coin = holders[i]->topCoin();
@@ -88,11 +88,12 @@ Routine Board::CloseBox(BoxSlot slot) {
   const bool second = slot == BoxSlot::Second;
   const Handle<CoinBox> completed = second ? coinBoxNext : coinBox;
   const Handle<Cell> completedCell = second ? objectiveCellExtra : objectiveCell;
-  const bool coinsAreDue = boosterDoubleHolderActivated ? std::ranges::count(awaitedBoxes_, completedCell) > 0
-                                                        : coinsAreBeingSent > 0;
-  if (coinsAreDue || nextObjectiveLoading) co_return;
+  const bool coinsAreDue = boosterDoubleHolderActivated_
+                               ? std::ranges::count(awaitedBoxes_, completedCell) > 0
+                               : coinsAreBeingSent_ > 0;
+  if (coinsAreDue || nextObjectiveLoading_) co_return;
 
-  nextObjectiveLoading = true;
+  nextObjectiveLoading_ = true;
   Haptics::Vibrate(Vibration::Medium);
   if (objectiveColors.size() == 1) Run(Linger(kLastBoxDelay));
   co_await CloseLid(completed);
@@ -104,7 +105,7 @@ Routine Board::CloseBox(BoxSlot slot) {
   leavingBox_ = nullptr;
   // The second box becomes the main one together with its coins, those still in the air included.
   if (!second) std::swap(objectiveCell, objectiveCellExtra);
-  nextObjectiveLoading = false;
+  nextObjectiveLoading_ = false;
   EndDoubleHolder();
   Run(CenterMainBox());
   Run(MoveFromBufferToObjectiveBoard());
@@ -142,7 +143,7 @@ Routine Board::CenterMainBox() {
 }
 
 void Board::EndDoubleHolder() {
-  if (std::exchange(boosterDoubleHolderActivated, false))
+  if (std::exchange(boosterDoubleHolderActivated_, false))
     host_->SetDoubleHolderAvailable(objectiveColors.size() > 1);
 }
 

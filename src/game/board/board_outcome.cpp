@@ -77,7 +77,7 @@ void Board::ReviewOutcome() {
 
 void Board::EndPlay(Outcome outcome) {
   outcome_ = outcome;
-  userInteractionEnabled = false;
+  userInteractionEnabled_ = false;
   PausePlay(*this);
 }
 
@@ -98,7 +98,7 @@ void Board::ResumeAfterLoss() {
   loss_.reset();
   endHasLingered_ = false;
   reviewDue_ = true;  // a repair that freed nothing loses again
-  userInteractionEnabled = true;
+  userInteractionEnabled_ = true;
   ResumePlay(*this);
 }
 

@@ -57,12 +57,12 @@ void Board::AimAtBox(Send& send, BoxSlot slot) const {
 }
 
 Routine Board::FlyIntoBox(Send send) {
-  ++coinsAreBeingSent;
+  ++coinsAreBeingSent_;
   awaitedBoxes_.push_back(send.boxCell);
   RefreshHoldersFullWarning();
   co_await Fly(send);
   co_await WaitForSeconds(kFlightInterval);
-  --coinsAreBeingSent;
+  --coinsAreBeingSent_;
   awaitedBoxes_.erase(std::ranges::find(awaitedBoxes_, send.boxCell));
   CloseFullBox();
   EndSend(send);

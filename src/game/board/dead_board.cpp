@@ -8,7 +8,7 @@ namespace tuppence {
 namespace {
 
 bool IsBoxUnderWay(const Board& board) {
-  return board.nextObjectiveLoading || board.objectiveCell->isFull() || board.objectiveCellExtra->isFull();
+  return board.nextObjectiveLoading() || board.objectiveCell->isFull() || board.objectiveCellExtra->isFull();
 }
 
 bool IsKeyUnderWay(const Board& board) {

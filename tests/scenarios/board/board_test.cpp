@@ -92,7 +92,7 @@ std::string BoardTest::Position() {
   if (b.outcome() == Board::Outcome::Won) return "won";
 
   std::string text = fmt::format("box {}{}", b.objectiveCell->count(), LetterOf(b.objectiveColors.at(0)));
-  if (b.boosterDoubleHolderActivated)
+  if (b.boosterDoubleHolderActivated())
     text += fmt::format(" {}{}", b.objectiveCellExtra->count(), LetterOf(b.objectiveColors.at(1)));
   text += " |";
   for (const Handle<BufferCell> holder : b.bufferBoard->cells) {

@@ -83,10 +83,11 @@ void Booster::OnBoosterClick() {
   Sounds::Play(SoundType::Button);
   Board& board = *level.board;
   // Once the level's end is certain, a booster would be wasted.
-  if (board.coinsAreBeingSent > 0 || board.nextObjectiveLoading || IsPlayPaused() || board.isOutcomeCertain())
+  if (board.coinsAreBeingSent() > 0 || board.nextObjectiveLoading() || IsPlayPaused() ||
+      board.isOutcomeCertain())
     return;
 
-  if (board.boosterCoinPickerActivated) {
+  if (board.boosterCoinPickerActivated()) {
     level.ResetBoosterButtons();
     board.ResetCoins();
   } else if (CurrentGame::boosterCount(type) <= 0) {

@@ -12,7 +12,7 @@ void Level::EnlargeCoinPickerButton() {
   board->ArmCoinPicker();
   booster(BoosterType::ExtraBuffer).SetHidden(true);
   booster(BoosterType::DoubleHolder).SetHidden(true);
-  pickerBanner->Unfold(!board->coinsToScale.empty()).OnComplete(*this, [this] {
+  pickerBanner->Unfold(!board->coinsToScale().empty()).OnComplete(*this, [this] {
     boosterButtonsUpdating_ = false;
   });
 }
