@@ -48,11 +48,11 @@ bool HeldFast(const Coin& coin) { return coin.isShutterOn || coin.isLocked || co
 bool WinIsCertain(const Board& board) {
   if (board.outcome() == Board::Outcome::Won) return true;
   std::map<CoinColor, int> owed;
-  for (const CoinColor color : board.objectiveColors) owed[color] += kBoxCapacity;
+  for (const CoinColor color : board.boxes().colors()) owed[color] += kBoxCapacity;
   const auto serve = [&owed](const Cell& cell) {
     for (const Handle<Coin>& coin : cell.coins) --owed[coin->color];
   };
-  for (const Handle<Cell>& box : {board.objectiveCell, board.objectiveCellExtra}) {
+  for (const Handle<Cell>& box : board.boxes().cells()) {
     if (box && !(board.nextObjectiveLoading() && box->isFull())) serve(*box);
   }
   for (const Handle<BufferCell>& holder : board.bufferBoard->cells) serve(*holder);
@@ -87,7 +87,7 @@ void SeeBoard(const Board& board, Sighting& sighting) {
     for (const Handle<Coin>& coin : holder->coins) see(coin, {.place = Place::Holder});
     sighting.blockedHolders += holder->isBlocked();
   }
-  for (const Handle<Cell>& box : {board.objectiveCell, board.objectiveCellExtra}) {
+  for (const Handle<Cell>& box : board.boxes().cells()) {
     if (box) {
       for (const Handle<Coin>& coin : box->coins) see(coin, {.place = Place::Box});
     }

@@ -187,7 +187,7 @@ class PairingPlayer {
     std::vector<int> wanted;
     for (const Handle<Cell>& cell : board.boardCells) {
       const Coin* top = cell->topCoin();
-      if (top && !board.objectiveColors.empty() && top->color == board.objectiveColors.front())
+      if (top && !board.boxes().colors().empty() && top->color == board.boxes().colors().front())
         wanted.push_back(cell->index);
     }
     if (wanted.empty()) return RandomTap();

@@ -23,11 +23,11 @@ Routine OpenToTaps(Handle<Board> board) {
 
 void Board::Init(const LevelData& level, BoardHost& host) {
   host_ = &host;
-  objectiveColors = level.objectives;
+  boxes_.colors_ = level.objectives;
   isHardLevel_ = level.hard;
 
-  objectiveCell = CreateObjectiveCell();
-  objectiveCellExtra = CreateObjectiveCell();
+  boxes_.main_.cell = CreateObjectiveCell();
+  boxes_.second_.cell = CreateObjectiveCell();
   for (int i = 0; i < kHolderCount; ++i) bufferBoard->CreateHolder();
   UpdateLayout();
   bufferBoard->trashCan = Instantiate<BufferCell>(gameConfig().trashCanPrefab, &object());
@@ -36,8 +36,8 @@ void Board::Init(const LevelData& level, BoardHost& host) {
       .SetRotation(HolderRotation());
 
   leftEdgePos_ = Camera::main->ScreenToWorldPoint(Camera::main->column().min).x;
-  coinBox = CreateBox(objectiveColors.at(0), 0);
-  if (objectiveColors.size() > 1) coinBoxNext = CreateBox(objectiveColors[1], leftEdgePos_);
+  boxes_.main_.box = CreateBox(boxes_.colors_.at(0), 0);
+  if (boxes_.colors_.size() > 1) boxes_.second_.box = CreateBox(boxes_.colors_[1], leftEdgePos_);
 
   CreateBoard(level);
   for (const Handle<Cell> cell : boardCells) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/board/board_host.h"
+#include "game/board/boxes.h"
 #include "game/board/buffer_board.h"
 #include "game/board/coin_box.h"
 #include "game/board/tabletop.h"
@@ -15,8 +16,6 @@ namespace tuppence {
 class Board : public SingletonComponent<Board, Tabletop> {
  public:
   enum class Outcome { Playing, Won, Lost };
-  // Where a box stands: the main one, or the one beside it while the double holder is on.
-  enum class BoxSlot { Main, Second };
 
   // Set-up (board.cpp). The host lives as long as the scene.
   void Init(const LevelData& level, BoardHost& host);
@@ -125,12 +124,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   Template coinBoxPrefab;                    // CoinBox
   Template confetti;
 
-  // The main box and the one that waits, or serves as the second box; and the piles that list their coins.
-  Handle<CoinBox> coinBox;
-  Handle<CoinBox> coinBoxNext;
-  Handle<Cell> objectiveCell;
-  Handle<Cell> objectiveCellExtra;
-  std::vector<CoinColor> objectiveColors;  // still to serve
+  const Boxes& boxes() const { return boxes_; }
 
  private:
   // One run on its way.
@@ -180,7 +174,6 @@ class Board : public SingletonComponent<Board, Tabletop> {
   static Routine RevealHiddenCoinsUnder(Handle<Coin> coin);
   static Routine BreakGlassPanel(Handle<GlassPanel> panel);
 
-  bool IsObjective(std::size_t place, CoinColor color) const;
   bool MainBoxTakes(CoinColor color) const;
   bool SecondBoxTakes(CoinColor color) const;
   std::optional<BoxSlot> BoxTaking(CoinColor color) const;
@@ -204,6 +197,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void RefusePick(const Coins& run, const Coin& culprit);
 
   BoardHost* host_ = nullptr;
+  Boxes boxes_;
   bool isHardLevel_ = false;
   bool userInteractionEnabled_ = false;
   int coinsAreBeingSent_ = 0;
@@ -220,8 +214,6 @@ class Board : public SingletonComponent<Board, Tabletop> {
   CoinType remainingPileType_ = CoinType::Normal;
   bool shutterOn_ = true;
   float leftEdgePos_ = 0;
-  Handle<Cell> leavingBox_;                 // served, its colour struck off, but not yet emptied
-  std::vector<Handle<Cell>> awaitedBoxes_;  // one entry for each run that is flying into a box
   std::optional<double> lastClickedTime_;
   std::vector<RoutineHandle> activities_;
 };

@@ -19,7 +19,7 @@ void Board::UseBoosterExtraBuffer() {
 }
 
 void Board::UseBoosterDoubleHolder() {
-  if (!coinBoxNext) return;
+  if (!boxes_.second_.box) return;
   boosterDoubleHolderActivated_ = true;
   host_->SetDoubleHolderAvailable(false);
   Run(SlideInSecondBox());
@@ -27,8 +27,8 @@ void Board::UseBoosterDoubleHolder() {
 
 Routine Board::SlideInSecondBox() {
   userInteractionEnabled_ = false;
-  Tweens::LocalMoveX(coinBox->object(), kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
-  Tweens::LocalMoveX(coinBoxNext->object(), -kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
+  Tweens::LocalMoveX(boxes_.main_.box->object(), kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
+  Tweens::LocalMoveX(boxes_.second_.box->object(), -kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
   co_await WaitForSeconds(kSideBySideDuration);
   Run(MoveFromBufferToObjectiveBoard());
   userInteractionEnabled_ = outcome_ == Outcome::Playing;

@@ -53,8 +53,8 @@ void Board::ArmCoinPicker() {
 
 std::vector<CoinColor> Board::PickerColors() const {
   const std::size_t boxes =
-      std::min<std::size_t>(objectiveColors.size(), boosterDoubleHolderActivated_ ? 2 : 1);
-  return {objectiveColors.begin(), objectiveColors.begin() + static_cast<std::ptrdiff_t>(boxes)};
+      std::min<std::size_t>(boxes_.colors_.size(), boosterDoubleHolderActivated_ ? 2 : 1);
+  return {boxes_.colors_.begin(), boxes_.colors_.begin() + static_cast<std::ptrdiff_t>(boxes)};
 }
 
 void Board::ListForPicker(const Coins& pickable) {

@@ -97,7 +97,7 @@ void Board::SendConnectedCoins(Coin& coin) {
     Cell& cell = *partner->ownerCell;
     // Unlike a tapped run, a partner of the main box's colour stays on its pile when that box is full.
     if (std::ranges::count(GetTopCoinGroup(cell), partner) > 0)
-      SendTopRun(cell, IsObjective(0, partner->color) ? BoxSlot::Main : BoxTaking(partner->color));
+      SendTopRun(cell, boxes_.IsObjective(0, partner->color) ? BoxSlot::Main : BoxTaking(partner->color));
   }
 
   if (std::exchange(coin.isKey, false)) {

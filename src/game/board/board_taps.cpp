@@ -94,7 +94,8 @@ void Board::OnCoinClicked(Cell& selectedCell) {
 // A holder may be about to empty, so a quick player is not sent to the bin while the box is at work.
 bool Board::IsHeldBackByFullHolders(const Cell& cell) {
   if (!AreAllHoldersFilled() || (coinsAreBeingSent_ == 0 && !nextObjectiveLoading_)) return false;
-  return !IsObjective(0, cell.topCoin()->color) || std::ssize(GetTopCoinGroup(cell)) > objectiveCell->room();
+  return !boxes_.IsObjective(0, cell.topCoin()->color) ||
+         std::ssize(GetTopCoinGroup(cell)) > boxes_.main_.cell->room();
 }
 
 void Board::SpeedUpOnQuickTaps() {

@@ -34,7 +34,7 @@ TEST_F(TimingTest, ALeavingMainBoxDoesNotLetTheThirdColourIntoTheSecond) {
   Play(SmallLevel("RBG", {{0, "15R"}, {1, "1Y 2G"}}));
   Do("DoubleHolder");
   game.Tap(0);
-  game.WaitUntil([] { return board().objectiveColors.size() == 2; });
+  game.WaitUntil([] { return board().boxes().colors().size() == 2; });
   Do("1");
   EXPECT_EQ(Position(), "box 0B | 2G - - - | 1: 1Y");
 }

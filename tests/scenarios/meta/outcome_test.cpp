@@ -76,7 +76,7 @@ TEST_F(Outcome, WhatEndsALevelInOneMoveOrInTheAirIsDecidedOnceAWinOverALoss) {
 TEST_F(Outcome, ABoxOnItsWayOutDoesNotServeTheNextBoxOfItsColour) {
   Play(SmallLevel("RR", {{0, "15R"}, {1, "15R"}}));
   game.Tap(0);
-  game.WaitUntil([] { return Board::Instance->objectiveColors.size() == 1; }, "the first lid to close");
+  game.WaitUntil([] { return Board::Instance->boxes().colors().size() == 1; }, "the first lid to close");
   ASSERT_TRUE(Board::Instance->nextObjectiveLoading());
   EXPECT_FALSE(Board::Instance->isOutcomeCertain());
   game.Tap(1);
@@ -99,7 +99,7 @@ TEST_F(Outcome, NoBoosterIsSpentOnceTheEndIsCertain) {
       if (wins) {
         game.Tap(3);
         game.WaitUntil([] {
-          return Board::Instance->objectiveColors.empty() && !Board::Instance->nextObjectiveLoading();
+          return Board::Instance->boxes().colors().empty() && !Board::Instance->nextObjectiveLoading();
         });
       } else {
         game.Tap(1);

@@ -101,7 +101,7 @@ void Booster::OnBoosterClick() {
 
 void Booster::Use() {
   Board& board = *Level::Instance->board;
-  if (!isUsable() || (type == BoosterType::DoubleHolder && !board.coinBoxNext)) return;
+  if (!isUsable() || (type == BoosterType::DoubleHolder && !board.boxes().hasSecondBox())) return;
   BoosterKind::Of(type).ReportUsed();
   if (type == BoosterType::DoubleHolder) {
     board.UseBoosterDoubleHolder();
