@@ -29,12 +29,12 @@ void Pulse(SceneObject& icon) {
 
 void Booster::Awake() {
   CurrentGame::events().BoosterCountChanged.Subscribe(*this, [this](BoosterType changed) {
-    if (changed == type) UpdateButton(false);
+    if (changed == type) RefreshWithPulse();
   });
 }
 
 void Booster::Start() {
-  UpdateButton(true);
+  Refresh();
   if (Level::selectedIndex() == unlockLevel && !BoosterKind::Of(type).isClaimed())
     BoosterPopup::Show(type, true);
 }
@@ -43,6 +43,9 @@ bool Booster::isUsable() const {
   const bool rowIsFull = Level::Instance->board->bufferBoard->cells.size() >= kMostHolders;
   return available_ && !(type == BoosterType::ExtraBuffer && rowIsFull);
 }
+
+void Booster::Refresh() { UpdateButton(true); }
+void Booster::RefreshWithPulse() { UpdateButton(false); }
 
 void Booster::UpdateButton(bool isInit) {
   if (Level::selectedIndex() < unlockLevel) {
@@ -69,7 +72,7 @@ void Booster::UpdateButton(bool isInit) {
 
 void Booster::SetAvailable(bool available) {
   available_ = available;
-  UpdateButton(true);
+  Refresh();
 }
 
 void Booster::SetHidden(bool hidden) {

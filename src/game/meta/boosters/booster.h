@@ -15,7 +15,11 @@ class Booster final : public Component {
   void Awake() override;
   void Start() override;
 
-  // Unless `isInit`, the icon pulses.
+  // Shows the stock, and whether the button may be used.
+  void Refresh();
+  // The same, with a pulse of the icon for a stock that has changed.
+  void RefreshWithPulse();
+  // The two under the name they are known by: unless `isInit`, the icon pulses.
   void UpdateButton(bool isInit);
   // False greys the button out, for a booster that the board has no use for just now.
   void SetAvailable(bool available);

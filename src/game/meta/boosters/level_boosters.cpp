@@ -23,7 +23,7 @@ void Level::ResetBoosterButtons() {
   booster(BoosterType::ExtraBuffer).SetHidden(false);
   booster(BoosterType::DoubleHolder).SetHidden(false);
   pickerBanner->Fold().OnComplete(*this, [this] {
-    for (const Handle<Booster> button : boosters) button->UpdateButton(true);
+    for (const Handle<Booster> button : boosters) button->Refresh();
     boosterButtonsUpdating_ = false;
   });
 }
