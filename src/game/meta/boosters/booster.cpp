@@ -40,7 +40,7 @@ void Booster::Start() {
 }
 
 bool Booster::isUsable() const {
-  const bool rowIsFull = Level::Instance->board->bufferBoard->cells.size() >= kMostHolders;
+  const bool rowIsFull = board->bufferBoard->cells.size() >= kMostHolders;
   return available_ && !(type == BoosterType::ExtraBuffer && rowIsFull);
 }
 
@@ -84,15 +84,14 @@ void Booster::OnBoosterClick() {
   Level& level = *Level::Instance;
   if (level.boosterButtonsUpdating()) return;
   Sounds::Play(SoundType::Button);
-  Board& board = *level.board;
   // Once the level's end is certain, a booster would be wasted.
-  if (board.coinsAreBeingSent() > 0 || board.nextObjectiveLoading() || IsPlayPaused() ||
-      board.isOutcomeCertain())
+  if (board->coinsAreBeingSent() > 0 || board->nextObjectiveLoading() || IsPlayPaused() ||
+      board->isOutcomeCertain())
     return;
 
-  if (board.boosterCoinPickerActivated()) {
+  if (board->boosterCoinPickerActivated()) {
     level.ResetBoosterButtons();
-    board.ResetCoins();
+    board->ResetCoins();
   } else if (CurrentGame::boosterCount(type) <= 0) {
     BoosterPopup::Show(type, false);
   } else if (type == BoosterType::CoinPicker) {
@@ -103,13 +102,12 @@ void Booster::OnBoosterClick() {
 }
 
 void Booster::Use() {
-  Board& board = *Level::Instance->board;
-  if (!isUsable() || (type == BoosterType::DoubleHolder && !board.boxes().hasSecondBox())) return;
+  if (!isUsable() || (type == BoosterType::DoubleHolder && !board->boxes().hasSecondBox())) return;
   BoosterKind::Of(type).ReportUsed();
   if (type == BoosterType::DoubleHolder) {
-    board.UseBoosterDoubleHolder();
+    board->UseBoosterDoubleHolder();
   } else {
-    board.UseBoosterExtraBuffer();
+    board->UseBoosterExtraBuffer();
   }
   CurrentGame::ChangeBoosterCount(type, -1);
 }

@@ -9,6 +9,8 @@
 
 namespace tuppence {
 
+class Board;
+
 // A booster's button: locked below its level, then showing the player's stock, or a plus that leads to more.
 class Booster final : public Component {
  public:
@@ -27,6 +29,7 @@ class Booster final : public Component {
   void SetHidden(bool hidden);
   void OnBoosterClick();
 
+  Handle<Board> board;  // the board that it helps
   BoosterType type = BoosterType::ExtraBuffer;
   int unlockLevel = 1;
   Handle<Button> button;
