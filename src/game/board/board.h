@@ -107,6 +107,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   Routine FTUEText();
 
   // What the rest of the game may ask.
+  const Boxes& boxes() const { return boxes_; }
   bool isHardLevel() const { return isHardLevel_; }
   bool userInteractionEnabled() const { return userInteractionEnabled_; }
   // Runs on their way into a box.
@@ -123,8 +124,6 @@ class Board : public SingletonComponent<Board, Tabletop> {
   Handle<SceneObject> objectiveBoardBGRect;  // the boxes' parent; a box at local x 0 is centred on screen
   Template coinBoxPrefab;                    // CoinBox
   Template confetti;
-
-  const Boxes& boxes() const { return boxes_; }
 
  private:
   // One run on its way.
