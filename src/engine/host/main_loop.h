@@ -35,7 +35,7 @@ class MainLoop {
   Window& window_;
   Engine& engine_;
   Pace pace_;
-  SampledTarget target_;
+  SampledTarget target_{SampledTarget::WindowColorFormat()};
   GlRenderer renderer_;
   Clock::time_point lastFrame_ = Clock::now();
   Clock::time_point nextFrame_ = lastFrame_;

@@ -61,7 +61,7 @@ struct OffscreenSurface::State {
   EglContext context;
   GlRenderer renderer;
   Vec2i size{0};
-  SampledTarget sampled;
+  SampledTarget sampled{GL_RGBA8};
   GlFramebuffer resolved;
   GlRenderbuffer resolvedColor;
 };

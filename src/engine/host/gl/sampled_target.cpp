@@ -16,6 +16,14 @@ void Attach(GLuint buffer, GLenum attachment, GLenum format, Vec2i size) {
 
 }  // namespace
 
+GLenum SampledTarget::WindowColorFormat() {
+  GLint alphaBits = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                        &alphaBits);
+  return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
 void SampledTarget::Bind(Vec2i size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   if (size != size_) Allocate(size);
@@ -32,7 +40,7 @@ void SampledTarget::Resolve(GLuint framebuffer) const {
 void SampledTarget::Allocate(Vec2i size) {
   color_.Renew();
   depth_.Renew();
-  Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+  Attach(color_, GL_COLOR_ATTACHMENT0, colorFormat_, size);
   Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   size_ = complete ? size : Vec2i(0);
