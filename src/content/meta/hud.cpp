@@ -41,9 +41,12 @@ void AddHud(Level& level) {
   level.mainHUD = root.Add<MainHUD>();
 
   level.life = AddLifeWidget(column);
+  Restart& restart = root.Add<Restart>();
+  restart.board = level.board;
+  restart.life = level.life;
   AddIconButton(column, "Restart", Plate::kBlue, "icon/restart")
       .Pin(Anchor::kTop, -203, kTopBarY)
-      .OnClick(root.Add<Restart>(), &Restart::RestartButtonClicked);
+      .OnClick(restart, &Restart::RestartButtonClicked);
   level.levelText = AddPlate(column, "LevelName", Plate::kPill, "", TextLook::kLabel.Sized(52))
                         .Size(292, 98)
                         .Pin(Anchor::kTop, 0, kTopBarY)

@@ -20,11 +20,11 @@ void Restart::RestartButtonClicked() {
   Level& level = *Level::Instance;
   // Once the level's end is certain, the result screen settles what it costs: a restart then would charge a
   // life and could throw a win away.
-  if (!CurrentGame::movedOnceOnCurrentLevel() || level.board->isOutcomeCertain()) return;
+  if (!CurrentGame::movedOnceOnCurrentLevel() || board->isOutcomeCertain()) return;
   Sounds::Play(SoundType::Button);
   Haptics::Vibrate(Vibration::Medium);
   level.ReportEnd(false, "restart");
-  if (!LifeCharge::ChargeForLeaving(*level.life)) OOLPopup::Show();  // it goes with the scene
+  if (!LifeCharge::ChargeForLeaving(*life)) OOLPopup::Show();  // it goes with the scene
   level.Leave(kReloadDelay);
 }
 

@@ -4,12 +4,18 @@
 
 namespace tuppence {
 
+class Board;
+class Life;
+
 // The HUD's restart button.
 class Restart final : public Component {
  public:
   // Costs a life. Before the first move there is nothing to restart; once the level's end is certain, the
   // result screen follows instead.
   void RestartButtonClicked();
+
+  Handle<Board> board;  // the level that it restarts
+  Handle<Life> life;    // the lives that pay for it
 };
 
 }  // namespace tuppence
