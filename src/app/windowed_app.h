@@ -15,6 +15,8 @@ class WindowedApp {
   // False once the player has quit.
   bool Step() { return loop_.Step(); }
 
+  Window& window() { return window_; }
+
  private:
   Window window_;
   App app_;

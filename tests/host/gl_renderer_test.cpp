@@ -1,13 +1,17 @@
 #include "engine/host/gl/gl_renderer.h"
 
 #include "engine/core/global.h"
+#include "engine/core/platform.h"
 #include "engine/core/screen.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/host/gl/offscreen_surface.h"
+#include "engine/host/gl/program_binaries.h"
+#include "engine/io/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
+#include "support/temp_dir.h"
 #include "support/test_meshes.h"
 
 namespace tuppence {
@@ -104,6 +108,39 @@ TEST_F(GlRendererTest, ParticlesAddLightAndTheInterfaceLiesOverTheWorld) {
   ink.pixels = {0xFF};
   ++ink.version;
   EXPECT_EQ(Seen(0.1f, 0.1f), "#00FF00");
+}
+
+TEST_F(GlRendererTest, AScreenWidePopupHidesTheWorldAndBlendsWhatLiesOverIt) {
+  Place(square, Vec3(0), {.color = kRed});
+  SceneObject& canvas = SceneObject::Create("Canvas");
+  canvas.Add<Canvas>();
+  SceneObject& cover = canvas.AddChild("Cover");
+  cover.Add<RectTransform>(Vec2(5000));
+  cover.Add<Image>(Sprite(), kBlue);
+  SceneObject& veil = canvas.AddChild("Veil");
+  veil.Add<RectTransform>(Vec2(5000));
+  veil.Add<Image>(Sprite(), kGreen.WithAlpha(0.2f));
+  RunFrames(1);
+
+  EXPECT_EQ(Seen(0, 0), "#0033CC");
+}
+
+TEST_F(GlRendererTest, KeepsLinkedProgramsForTheNextRunAndCompilesAgainForABadOne) {
+  if (!ProgramBinaries::Offered()) GTEST_SKIP() << "the driver offers no binary format";
+  const TempDir folder;
+  Global<Platform>().dataDir = folder.path();
+  Place(square, Vec3(0), {.color = kRed});
+  const Picture picture = surface.Capture();
+  const std::filesystem::path kept = folder.path() / "programs" / "mesh.PLAIN.bin";
+  ASSERT_TRUE(std::filesystem::exists(kept));
+
+  for (const std::string& damage : {std::string("kept"), std::string(), std::string(4000, 'x')}) {
+    if (damage != "kept") WriteFileAtomically(kept, damage);
+    const auto written = std::filesystem::last_write_time(kept);
+    EXPECT_EQ(OffscreenSurface().Capture().pixels, picture.pixels) << damage.size();
+    EXPECT_EQ(std::filesystem::last_write_time(kept) == written, damage == "kept") << "loaded, not compiled";
+    EXPECT_GT(std::filesystem::file_size(kept), 64u);
+  }
 }
 
 TEST_F(GlRendererTest, ServesANewEngineAndClipsItsWorldToTheColumn) {

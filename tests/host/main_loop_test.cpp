@@ -1,5 +1,6 @@
 #include "engine/host/main_loop.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <csignal>
@@ -8,6 +9,8 @@
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 
 namespace tuppence {
@@ -64,6 +67,17 @@ TEST_F(MainLoopTest, AHiddenWindowPausesRunsNoFramesAndStillQuits) {
 
   raise(SIGTERM);
   EXPECT_FALSE(loop.Step());
+}
+
+TEST_F(MainLoopTest, ShowsTheResolvedPictureInTheWindow) {
+  SceneObject::Create("Camera").Add<Camera>().background = Share({.color = Rgb(0x2040C0)});
+  ASSERT_TRUE(loop.Step());
+
+  std::uint8_t pixel[4] = {};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(100, 200, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_NEAR(pixel[2], 0xC0, 8) << "the window's own buffer holds the frame";
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "support/engine_test.h"
-#include "toolkit/extensions/animator_extensions.h"
-#include "toolkit/extensions/component_extensions.h"
-#include "toolkit/extensions/nav_mesh_extensions.h"
-#include "toolkit/extensions/scene_object_extensions.h"
+#include "toolkit/extensions/scene_extensions.h"
 
 namespace tuppence {
 namespace {

@@ -3,12 +3,10 @@
 
 #include <climits>
 
-#include "toolkit/extensions/layer_mask_extensions.h"
 #include "toolkit/extensions/mosk_math.h"
 #include "toolkit/extensions/string_extensions.h"
 #include "toolkit/extensions/time_extensions.h"
-#include "toolkit/utilities/serialized_dictionary.h"
-#include "toolkit/utilities/serialized_hash_set.h"
+#include "toolkit/utilities/serialized_collections.h"
 
 namespace tuppence {
 namespace {

@@ -33,6 +33,14 @@ stored() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Tuppence$'); }
 
+# Whether the display shows a picture of many colours: a window that presents nothing, or one plain colour,
+# does not.
+shows_a_picture() {
+  local colours
+  colours=$(xwd -root -silent | xwdtopnm 2>/dev/null | ppmhist -noheader | wc -l)
+  ((colours > 100))
+}
+
 # From a folder of no significance, since the game must find its assets from anywhere.
 start_game() {
   (cd / && exec "${emulator[@]}" "$bin/tuppence" "$@" 2>"$work/log") &

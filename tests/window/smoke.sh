@@ -11,6 +11,7 @@ expect_refusal 'no display' -u DISPLAY
 expect_refusal 'no OpenGL ES' __EGL_VENDOR_LIBRARY_FILENAMES=/nowhere
 
 start_game
+await "a picture in the window" shows_a_picture
 eval "$(xdotool getwindowgeometry --shell "$window")"
 read -r _ display_height < <(xdotool getdisplaygeometry)
 ((WIDTH < HEIGHT && HEIGHT < display_height)) || fail "the window is ${WIDTH}x$HEIGHT"

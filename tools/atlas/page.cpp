@@ -11,6 +11,9 @@ namespace {
 
 // One pixel of the smallest level. Sprites sit on this grid with this margin, so no level mixes neighbours.
 constexpr int kGrid = 1 << (kLevels - 1);
+// A page within what OpenGL ES 3.0 promises keeps its full detail on a large screen; the game halves a larger
+// one.
+constexpr int kPromisedSide = 2048;
 constexpr int kLongestSide = 4096;
 
 int Footprint(int length) { return (length + kGrid - 1) / kGrid * kGrid + 2 * kGrid; }
@@ -35,16 +38,16 @@ int Shelve(std::vector<Entry>& entries, int width) {
   return bottom;
 }
 
-int TightestWidth(std::vector<Entry>& entries) {
+// Zero when nothing fits.
+int TightestWidth(std::vector<Entry>& entries, int longestSide) {
   int best = 0;
   int leastArea = INT_MAX;
-  for (int width = kGrid; width <= kLongestSide; width += kGrid) {
+  for (int width = kGrid; width <= longestSide; width += kGrid) {
     const int height = Shelve(entries, width);
-    if (height > kLongestSide || width * height >= leastArea) continue;
+    if (height > longestSide || width * height >= leastArea) continue;
     best = width;
     leastArea = width * height;
   }
-  if (best == 0) throw std::runtime_error("the sprites do not fit on one page; split the folder");
   return best;
 }
 
@@ -63,7 +66,9 @@ void Paste(const Entry& entry, Bitmap& page) {
 
 Bitmap Pack(std::vector<Entry>& entries) {
   std::ranges::stable_sort(entries, std::greater(), [](const Entry& entry) { return entry.bitmap.height; });
-  const int width = TightestWidth(entries);
+  int width = TightestWidth(entries, kPromisedSide);
+  if (width == 0) width = TightestWidth(entries, kLongestSide);
+  if (width == 0) throw std::runtime_error("the sprites do not fit on one page; split the folder");
   Bitmap page(width, Shelve(entries, width));
   for (const Entry& entry : entries) Paste(entry, page);
   return page;

@@ -1,52 +1,22 @@
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <array>
 
-#include "app/windowed_app.h"
 #include "bench/benchmarks.h"
+#include "bench/session.h"
 #include "bench/setting.h"
 #include "bench/stopwatch.h"
-#include "engine/core/global.h"
-#include "engine/scene/scenes.h"
-#include "game/levels/level_override.h"
 
 namespace tuppence::bench {
 namespace {
 
-// The scene is built in one frame and sets up its board in the next.
-constexpr int kFramesToLoad = 2;
 constexpr int kLoadsPerReport = 50;
-
-class Session {
- public:
-  explicit Session(const Options& options) : game_(options, MainLoop::Pace::FlatOut) {
-    BecomeSeasonedPlayer();
-  }
-
-  void Show(LevelData level) {
-    Global<LevelOverride>().level = std::move(level);
-    Scenes::Load(kGameScene);
-    Run(kFramesToLoad);
-  }
-
-  void Run(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (!game_.Step()) throw std::runtime_error("interrupted");
-    }
-  }
-
- private:
-  WindowedApp game_;
-};
-
-double ResidentMebibytes() {
-  double allPages = 0;
-  double residentPages = 0;
-  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-  return residentPages * getpagesize() / (1 << 20);
-}
+// A phone turning, and a window dragged through a few sizes.
+constexpr std::array<Vec2i, 4> kSizes{{{960, 540}, {720, 1280}, {600, 900}, {1080, 1920}}};
+constexpr int kResizesPerReport = 40;
+// The driver lets go of the buffers of the last size a few frames late.
+constexpr int kFramesAtRest = 30;
 
 }  // namespace
 
@@ -72,7 +42,25 @@ void MeasureLoads(const Options& options, int loads) {
     if (load % kLoadsPerReport == 0) fmt::print("{:.1f} MiB after {} loads\n", ResidentMebibytes(), load);
   }
   fmt::print("{:.2f} ms for the slowest load\n", longest);
-  fmt::print("{:.2f} ms per load, its {} frames drawn\n", total / loads, kFramesToLoad);
+  fmt::print("{:.2f} ms per load, its {} frames drawn\n", total / loads, Session::kFramesToLoad);
+}
+
+void MeasureResizes(const Options& options, int resizes) {
+  Session session(options);
+  session.Show(FullBoard());
+  const Vec2i first = options.screenSize();
+  session.Resize(first);
+  session.Run(kFramesAtRest);
+  const double before = ResidentMebibytes();
+  for (int resize = 1; resize <= resizes; ++resize) {
+    session.Resize(kSizes[(resize - 1) % kSizes.size()]);
+    if (resize % kResizesPerReport == 0 || resize == resizes) {
+      session.Resize(first);
+      session.Run(kFramesAtRest);
+      fmt::print("{:+.1f} MiB after {} resizes\n", ResidentMebibytes() - before, resize);
+    }
+  }
+  fmt::print("{:.1f} MiB before, {:.1f} MiB after {} resizes\n", before, ResidentMebibytes(), resizes);
 }
 
 }  // namespace tuppence::bench

@@ -16,11 +16,14 @@
 #include "game/foundation/current_game.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/level_context.h"
+#include "game/foundation/mosk_remote_config.h"
+#include "game/levels/board_geometry.h"
 #include "game/meta/boosters/booster.h"
 #include "game/meta/boosters/booster_popup.h"
 #include "game/meta/level/debt.h"
 #include "game/meta/level/level.h"
 #include "game/meta/result/result_popup.h"
+#include "game/meta/result/reward_dial.h"
 #include "game/shop/shop_controller.h"
 
 namespace tuppence::fuzz {
@@ -40,10 +43,20 @@ std::string Describe(std::uint64_t coin, const CoinSeen& seen) {
 
 bool HeldFast(const Coin& coin) { return coin.isShutterOn || coin.isLocked || coin.isChained; }
 
+// Holders only ever empty into a box of their colour, so what they and the boxes hold counts as served.
+// During a box change a full box may be the one that leaves, so full boxes do not count then.
 bool WinIsCertain(const Board& board) {
-  const auto& colors = board.objectiveColors;
-  return board.outcome() == Board::Outcome::Won || colors.empty() ||
-         (colors.size() == 1 && board.objectiveCell->isFull());
+  if (board.outcome() == Board::Outcome::Won) return true;
+  std::map<CoinColor, int> owed;
+  for (const CoinColor color : board.objectiveColors) owed[color] += kBoxCapacity;
+  const auto serve = [&owed](const Cell& cell) {
+    for (const Handle<Coin>& coin : cell.coins) --owed[coin->color];
+  };
+  for (const Handle<Cell>& box : {board.objectiveCell, board.objectiveCellExtra}) {
+    if (box && !(board.nextObjectiveLoading && box->isFull())) serve(*box);
+  }
+  for (const Handle<BufferCell>& holder : board.bufferBoard->cells) serve(*holder);
+  return std::ranges::all_of(owed, [](const auto& entry) { return entry.second <= 0; });
 }
 
 void SeeBoard(const Board& board, Sighting& sighting) {
@@ -115,6 +128,14 @@ void SeeCredits(Sighting& sighting) {
   if (ShopController::Instance) sighting.transactions = ShopController::GetAllTransactions().size();
 }
 
+// The reward, or the reward that an advert has multiplied.
+bool IsWinReward(long amount) {
+  const int reward = MoskRemoteConfig::coinPerLevel();
+  return amount == reward || std::ranges::any_of(RewardDial::kZones, [&](const RewardDial::Zone& zone) {
+           return amount == Saturated(double{zone.factor} * reward);
+         });
+}
+
 }  // namespace
 
 Sighting Sighting::Take() {
@@ -162,6 +183,7 @@ void BoardWatch::Look() {
     CheckOutcome(now);
   }
   movedEver_ |= now.moved;
+  infiniteLives_ = now.infiniteLives;
   last_ = now;
 }
 
@@ -172,12 +194,16 @@ void BoardWatch::Begin(const Sighting& now) {
   total_ = static_cast<int>(now.coins.size()) + now.tunnelCoins;
   livesCharged_ = 0;
   movedEver_ = false;
-  rewardsPaid_ = 0;
+  rewardPaid_ = 0;
 }
 
 void BoardWatch::EndAttempt(const Sighting& now) const {
   const bool lost = last_.outcome == Board::Outcome::Lost || (movedEver_ && !last_.winCertain);
-  const bool infinite = last_.infiniteLives > 0;
+  const bool infinite = infiniteLives_ > 0;
+  if (last_.outcome == Board::Outcome::Won && !IsWinReward(rewardPaid_)) {
+    Fail(Credits, "reward",
+         fmt::format("a win's reward of {} is paid {}", MoskRemoteConfig::coinPerLevel(), rewardPaid_));
+  }
   if (last_.winCertain && livesCharged_ > 0)
     Fail(Credits, "won-life", "a life is charged for a level that was won");
   if (livesCharged_ > 1)
@@ -239,7 +265,7 @@ void BoardWatch::CheckCover(const Sighting& now) const {
   }
   for (const auto& [cell, head] : heads) {
     const CoinSeen& seen = last_.coins.at(head.second);
-    const std::string coin = Describe(head.second, seen);
+    const std::string coin = Describe(head.second, seen) + (last_.pickerArmed ? " (by the coin picker)" : "");
     if (seen.heldFast) Fail(Cover, "held", coin + " is taken while shut, padlocked or chained");
     if (seen.type == CoinType::Ice) Fail(Cover, "frozen", coin + " is taken while frozen");
     if (head.first != tops[cell] && !(last_.pickerArmed && seen.pickable))
@@ -284,7 +310,7 @@ void BoardWatch::CheckOutcome(const Sighting& now) const {
 
 // Each change of the purse, the lives or the stock of boosters has a cause that the rules allow.
 void BoardWatch::CheckCredits(const Sighting& now) {
-  if (last_.board == 0 && now.board == 0) return;
+  if (looks_ == 1) return;                             // the first launch pays the new player's purse
   if (now.transactions != last_.transactions) return;  // the store; the kills check its books
   const bool keptPlaying = now.board == last_.board && last_.outcome == Board::Outcome::Lost &&
                            now.outcome == Board::Outcome::Playing;
@@ -300,13 +326,16 @@ void BoardWatch::CheckCredits(const Sighting& now) {
       Fail(Credits, "boosters", fmt::format("{} of booster {} come from nowhere", change, i));
     }
   }
-  if (livesChange == CurrentGame::kMaxLives && now.money < last_.money) price += gameConfig().lifeCost;
+  if (livesChange > 0 && now.lives == CurrentGame::kMaxLives && now.money < last_.money)
+    price += gameConfig().lifeCost;  // a refill
 
   const long moneyChange = static_cast<long>(now.money) - last_.money;
   if (moneyChange > 0) {
-    if (!last_.resultOpen || !last_.resultShowsWin)
-      Fail(Credits, "coins", fmt::format("{} coins come from nowhere", moneyChange));
-    if (++rewardsPaid_ > 1) Fail(Credits, "reward-twice", "a win's reward is paid twice");
+    // Owed from the moment the win's screen opens, and paid as its coins land.
+    const bool won = last_.outcome == Board::Outcome::Won || now.outcome == Board::Outcome::Won ||
+                     (last_.resultOpen && last_.resultShowsWin);
+    if (!won) Fail(Credits, "coins", fmt::format("{} coins come from nowhere", moneyChange));
+    rewardPaid_ += moneyChange;
   } else if (moneyChange != -price) {
     Fail(Credits, "charge", fmt::format("what costs {} is charged {}", price, -moneyChange));
   }

@@ -102,7 +102,8 @@ class BoardWatch {
   // Of the attempt at the board in play.
   int livesCharged_ = 0;
   bool movedEver_ = false;
-  int rewardsPaid_ = 0;
+  int infiniteLives_ = 0;  // as the game last had them, whatever the player's store says since
+  long rewardPaid_ = 0;
   long looks_ = 0;
   long wins_ = 0;
   long losses_ = 0;

@@ -102,10 +102,14 @@ class Builder {
     return {cell, dice_.Below(static_cast<int>(level_.piles[cell].coins.size()))};
   }
 
-  // One that no link holds yet, in another pile than `besides`.
+  // One that no link holds yet, in another pile than `besides`; often one that another obstacle holds.
   CoinRef FreeCoin(int besides = -1) {
     for (;;) {
-      const CoinRef coin = AnyCoin();
+      CoinRef coin = AnyCoin();
+      if (!typed_.empty() && dice_.Percent(50)) {
+        coin.cell = *std::next(typed_.begin(), dice_.Below(static_cast<int>(typed_.size())));
+        coin.position = dice_.Below(static_cast<int>(level_.piles[coin.cell].coins.size()));
+      }
       if (coin.cell != besides && linked_.insert(coin).second) return coin;
     }
   }
@@ -159,6 +163,12 @@ class Builder {
   std::set<CoinRef> linked_;
 };
 
+int Rank(Obstacle obstacle) {
+  if (obstacle == Obstacle::Tunnel) return 0;
+  const bool links = obstacle == Obstacle::Rope || obstacle == Obstacle::Key || obstacle == Obstacle::Chain;
+  return links ? 2 : 1;
+}
+
 }  // namespace
 
 std::string Pairing::name() const {
@@ -186,10 +196,11 @@ LevelData MakeBoard(const Pairing& pairing, Dice& dice) {
   for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
     Builder builder(dice);
     builder.Deal();
-    // A tunnel takes coins from piles, so it comes before the links that name coins by their place.
+    // A tunnel takes coins from piles, so it comes before the links that name coins by their place; the links
+    // come last, so that they can fall on coins that the others hold.
     std::vector<Obstacle> obstacles{pairing.obstacle};
     if (pairing.other) obstacles.push_back(*pairing.other);
-    std::ranges::partition(obstacles, [](Obstacle obstacle) { return obstacle == Obstacle::Tunnel; });
+    std::ranges::stable_sort(obstacles, {}, Rank);
     for (const Obstacle obstacle : obstacles) builder.Add(obstacle);
     try {
       return ReadLevel(WriteLevel(builder.level()));

@@ -78,10 +78,13 @@ class PairingPlayer {
 
   void Play(const Pairing& pairing) {
     pairing_ = pairing;
-    Furnish();
-    watch_.AcceptCredits();
     const LevelData level = MakeBoard(pairing, dice_);
     Log::Debug("[PLAYER] board {}", WriteLevel(level));
+    // The last attempt is settled on the state in which it was played, before the new state is stored.
+    game_.PlayLevel(level);
+    watch_.Look();
+    Furnish();
+    watch_.AcceptCredits();
     game_.PlayLevel(level);
     watch_.Look();
     level_ = LevelContext::selectedIndex();
@@ -165,13 +168,14 @@ class PairingPlayer {
   void Act() {
     ++tally_.actions;
     const int roll = dice_.Below(100);
-    if (roll < 30) return GreedyTap();
-    if (roll < 42) return RandomTap();
-    if (roll < 50) return QuickTaps();
-    if (roll < 58) return Frames(dice_.Between(1, 20));
-    if (roll < 68) return Settle();
-    if (roll < 80) return UseBooster();
-    if (roll < 94) return OpenPopup();
+    if (roll < 25) return GreedyTap();
+    if (roll < 35) return RandomTap();
+    if (roll < 43) return QuickTaps();
+    if (roll < 50) return Frames(dice_.Between(1, 20));
+    if (roll < 58) return Settle();
+    if (roll < 70) return UseBooster();
+    if (roll < 84) return OpenPopup();
+    if (roll < 94) return PlayOut();
     if (roll < 97) return (void)Click("Restart");
     ClickAnything();
   }
@@ -191,6 +195,14 @@ class PairingPlayer {
     Tap(dice_.Pick(wanted));
     Settle();
     NoteStillness(before);
+  }
+
+  // Every pile in turn until the board ends, wins, loses or takes no tap.
+  void PlayOut() {
+    for (int taps = 0;
+         taps < 60 && FollowBoard() && IsQuiet() && board_->outcome() == Board::Outcome::Playing; ++taps) {
+      dice_.Percent(60) ? GreedyTap() : RandomTap();
+    }
   }
 
   void RandomTap() {

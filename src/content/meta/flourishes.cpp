@@ -3,10 +3,7 @@
 #include "content/ui/kit.h"
 #include "content/ui/theme.h"
 #include "engine/core/random.h"
-#include "game/widgets/bundle_particle_fx.h"
-#include "game/widgets/scroll_texture.h"
-#include "game/widgets/ui_animation.h"
-#include "game/widgets/whirligig.h"
+#include "game/widgets/flourishes.h"
 
 namespace tuppence {
 

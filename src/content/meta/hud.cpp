@@ -3,7 +3,6 @@
 #include "content/ui/kit.h"
 #include "engine/ui/canvas_order.h"
 #include "game/meta/hud/main_hud.h"
-#include "game/meta/hud/settings.h"
 #include "game/meta/level/level.h"
 #include "game/meta/lives/restart.h"
 #include "game/meta/shop/no_ads_button.h"

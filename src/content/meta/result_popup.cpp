@@ -4,7 +4,7 @@
 #include "content/meta/meta_content.h"
 #include "content/meta/result_layouts.h"
 #include "content/ui/popup_frame.h"
-#include "game/widgets/ui_particle_camera_setter.h"
+#include "game/widgets/layouts.h"
 
 namespace tuppence {
 

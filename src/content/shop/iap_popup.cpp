@@ -9,8 +9,7 @@
 #include "content/shop/shop_content.h"
 #include "content/ui/popup_frame.h"
 #include "game/meta/shop/no_ads_popup.h"
-#include "game/widgets/adjusting_vertical_layout_group.h"
-#include "game/widgets/grid_layout_group_centered.h"
+#include "game/widgets/layouts.h"
 
 namespace tuppence {
 namespace {

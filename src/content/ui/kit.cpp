@@ -1,6 +1,6 @@
 #include "content/ui/kit.h"
 
-#include "game/widgets/safe_area_rectangle.h"
+#include "game/widgets/layouts.h"
 
 namespace tuppence {
 namespace {

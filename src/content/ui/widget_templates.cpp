@@ -3,7 +3,7 @@
 #include "content/ui/kit.h"
 #include "engine/scene/resources.h"
 #include "game/widgets/floating_text.h"
-#include "game/widgets/purchase_processing_panel.h"
+#include "game/widgets/radial_progress.h"
 #include "game/widgets/scene_transition.h"
 
 namespace tuppence {

@@ -34,11 +34,6 @@ class Event {
     }
   }
 
-  bool hasSubscribers() const {
-    return std::any_of(subscriptions_.begin(), subscriptions_.end(),
-                       [](const auto& subscription) { return static_cast<bool>(subscription->owner); });
-  }
-
   void Raise(Args... args) const {
     const auto snapshot = subscriptions_;
     for (const auto& subscription : snapshot) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/atlas_page.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <span>
@@ -15,6 +16,9 @@ namespace {
 // The largest level has two pixels to the interface unit and takes three quarters of a page's memory.
 // On a screen that is smaller than this either way, the next level is already sharp.
 constexpr Vec2i kScreenForFullDetail{720, 1280};
+// What OpenGL ES 3.0 promises. A page that is larger at full detail is loaded at the next level, which still
+// has a pixel to the unit: the detail of a 1080 x 1920 screen.
+constexpr int kLargestTexture = 2048;
 
 constexpr std::size_t kWordBytes = 4;
 
@@ -74,8 +78,10 @@ const SpriteData* AtlasPage::Find(std::string_view name) const {
 
 Texture& AtlasPage::texture() {
   const Vec2i screen = Global<Screen>().size;
-  const int firstLevel = screen.x >= kScreenForFullDetail.x && screen.y >= kScreenForFullDetail.y ? 0 : 1;
-  if (texture_.size.x < size_.x >> firstLevel) {
+  int firstLevel = screen.x >= kScreenForFullDetail.x && screen.y >= kScreenForFullDetail.y ? 0 : 1;
+  while (firstLevel + 1 < levels_ && std::max(size_.x, size_.y) >> firstLevel > kLargestTexture) ++firstLevel;
+  // A screen that has shrunk gives the larger level back, as a phone turns many times in a run.
+  if (texture_.size != size_ >> firstLevel) {
     texture_.size = size_ >> firstLevel;
     texture_.levels = levels_ - firstLevel;
     texture_.fetch = [this, firstLevel] { return ReadPixels(firstLevel); };

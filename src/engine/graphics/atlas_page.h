@@ -29,7 +29,7 @@ class AtlasPage {
 
   const SpriteData* Find(std::string_view name) const;
 
-  // With as much detail as the screen can show, and more when the screen has grown. Its pixels stay on disk.
+  // With as much detail as the screen can show, and no more. Its pixels stay on disk.
   Texture& texture();
 
  private:

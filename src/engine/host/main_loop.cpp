@@ -80,7 +80,10 @@ void MainLoop::RunFrame() {
   engine_.Frame(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
 
   const bool mustDraw = std::exchange(pictureLost_, false) || pace_ == Pace::FlatOut;
-  if (renderer_.Render(mustDraw ? Redraw::Always : Redraw::IfChanged)) window_.Present();
+  target_.Bind(Global<Screen>().size);
+  if (!renderer_.Render(mustDraw ? Redraw::Always : Redraw::IfChanged)) return;
+  target_.Resolve(0);
+  window_.Present();
 }
 
 // Vertical sync is no pacemaker: it may be missing or faster than we want, and an unchanged frame skips it.

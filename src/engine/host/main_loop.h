@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/host/gl/gl_renderer.h"
+#include "engine/host/gl/sampled_target.h"
 #include "engine/host/window.h"
 #include "engine/runtime/engine.h"
 
@@ -34,6 +35,7 @@ class MainLoop {
   Window& window_;
   Engine& engine_;
   Pace pace_;
+  SampledTarget target_{SampledTarget::WindowColorFormat()};
   GlRenderer renderer_;
   Clock::time_point lastFrame_ = Clock::now();
   Clock::time_point nextFrame_ = lastFrame_;

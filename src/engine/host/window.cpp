@@ -3,11 +3,10 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
-
-#include "engine/host/gl/gl_renderer.h"
 
 namespace tuppence {
 namespace {
@@ -15,12 +14,21 @@ namespace {
 // Leaves room for the title bar.
 constexpr float kLargestShareOfDisplay = 0.9f;
 constexpr Vec2i kSmallestSize{180, 320};
+constexpr int kLargeBlockBytes = 1 << 20;
 
 // The display stays open: closing it would unload the driver that the window is about to need.
 bool HasGraphicsDriver() {
   SDL_setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
   EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
   return eglInitialize(display, nullptr, nullptr) == EGL_TRUE;
+}
+
+// The buffers for a window size run to tens of MiB. Mapped one by one, each goes back to the system when the
+// size changes; left to itself, the allocator raises this bar once the first is freed, and keeps them.
+void MapLargeBlocksApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
 }
 
 // Each hint gives way to the environment variable of its name.
@@ -53,9 +61,10 @@ std::runtime_error Failure(const std::string& what) {
 
 Window::Window(const Settings& settings)
     : video_(StartVideo()), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+  MapLargeBlocksApart();
   if (!video_.started()) throw Failure("there is no display to open a window on");
   const Vec2i size = settings.fitDisplay ? FittedToDisplay(settings.size) : settings.size;
-  if (!Open(settings.title, size, GlRenderer::kSamples) && !Open(settings.title, size, 0)) {
+  if (!Open(settings.title, size)) {
     throw Failure("this display has no OpenGL ES 3.0");
   }
   const Vec2i smallest = glm::min(size, kSmallestSize);
@@ -63,16 +72,15 @@ Window::Window(const Settings& settings)
   SDL_GL_SetSwapInterval(settings.verticalSync ? 1 : 0);
 }
 
-bool Window::Open(const std::string& title, Vec2i size, int samples) {
+// The renderer draws into buffers of its own, so the window's need no depth and no samples.
+bool Window::Open(const std::string& title, Vec2i size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, GlRenderer::kDepthBits);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                  size.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -94,6 +102,8 @@ void Window::SetIcon(const Sprite& sprite) {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
+
+void Window::Resize(Vec2i size) { SDL_SetWindowSize(window_.get(), size.x, size.y); }
 
 Vec2i Window::pixelSize() const {
   Vec2i size;

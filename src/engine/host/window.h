@@ -26,6 +26,8 @@ class Window {
 
   void SetIcon(const Sprite& sprite);
   void Present();
+  // As a user would drag its border, or a phone would turn. The pixel size follows once the events are read.
+  void Resize(Vec2i size);
 
   // On a dense display there are more pixels than the window's size says.
   Vec2i pixelSize() const;
@@ -34,7 +36,7 @@ class Window {
   bool isHidden() const;
 
  private:
-  bool Open(const std::string& title, Vec2i size, int samples);
+  bool Open(const std::string& title, Vec2i size);
 
   SdlSubsystem video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

@@ -60,6 +60,7 @@ struct DrawList {
   Vec3 toViewer{0, 0, -1};
   Color backgroundTop = kBlack;
   Color backgroundBottom = kBlack;
+  bool worldCovered = false;  // by a quad of the screen's canvases, so that the world's draws are left out
 
   std::vector<MeshDraw> opaque;      // from near to far
   std::vector<MeshDraw> seeThrough;  // in the order of painting

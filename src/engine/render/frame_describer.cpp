@@ -22,6 +22,7 @@ void Clear(DrawList& list) {
   list.viewProjection = Mat4(1);
   list.toViewer = {0, 0, -1};
   list.backgroundTop = list.backgroundBottom = kBlack;
+  list.worldCovered = false;
 }
 
 void DescribeCamera(const Camera& camera, DrawList& list) {
@@ -51,6 +52,29 @@ void NoteTextureVersions(DrawList& list) {
   }
 }
 
+// Bottom left, top left, top right, bottom right, as Quad has them.
+bool CoversScreen(const Quad& quad, Vec2 screen) {
+  if (quad.texture || quad.additive || quad.color.a < 1) return false;
+  const auto& [bottomLeft, topLeft, topRight, bottomRight] = quad.corners;
+  const bool upright = bottomLeft.x == topLeft.x && topRight.x == bottomRight.x &&
+                       bottomLeft.y == bottomRight.y && topLeft.y == topRight.y;
+  return upright && bottomLeft.x <= 0 && bottomLeft.y <= 0 && topRight.x >= screen.x &&
+         topRight.y >= screen.y;
+}
+
+// A screen-wide popup hides the world and what lies under it, which would otherwise be shaded in vain.
+void DropWhatIsCovered(DrawList& list) {
+  const QuadBatch& quads = list.screenCanvases;
+  const auto cover = std::ranges::find_if(quads.rbegin(), quads.rend(), [&](const Quad& quad) {
+    return CoversScreen(quad, Vec2(list.screenSize));
+  });
+  if (cover == quads.rend()) return;
+  list.screenCanvases.erase(list.screenCanvases.begin(), cover.base() - 1);
+  const auto clear = [](auto&... vectors) { (vectors.clear(), ...); };
+  clear(list.opaque, list.seeThrough, list.instances, list.blendWeights, list.particles, list.worldCanvases);
+  list.worldCovered = true;
+}
+
 }  // namespace
 
 bool FrameDescriber::Describe() {
@@ -63,6 +87,7 @@ bool FrameDescriber::Describe() {
     DrawWorldCanvases(list_.worldCanvases);
   }
   DrawScreenCanvases(list_.screenCanvases);
+  DropWhatIsCovered(list_);
   NoteTextureVersions(list_);
   return list_ != previous_;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/global.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 
 namespace tuppence {
@@ -21,7 +22,8 @@ float ToPixels(std::uint64_t steps) { return static_cast<float>(steps) / kStepsP
 const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float sizePixels, float growPixels) {
   // Not within a frame, whose earlier quads still point at the pages.
   const bool newFrame = std::exchange(lastUsed_, Time::realTime()) != Time::realTime();
-  if (newFrame && pages_.size() > kMaxPages) {
+  const bool resized = std::exchange(screenSize_, Global<Screen>().size) != Global<Screen>().size;
+  if (newFrame && (pages_.size() > kMaxPages || resized)) {
     pages_.clear();
     glyphs_.clear();
   }

@@ -9,8 +9,9 @@
 
 namespace tuppence {
 
-// The glyphs drawn so far, packed into textures; reach it as Global<GlyphAtlas>(). Once it has outgrown
-// `kMaxPages`, as it does while a window is being resized, it starts afresh with the next frame.
+// The glyphs drawn so far, packed into textures; reach it as Global<GlyphAtlas>(). Text is drawn to the
+// pixel, so the glyphs of one screen size are of no use at another: it starts afresh with the next frame
+// after the screen has changed, and also once it has outgrown `kMaxPages`.
 class GlyphAtlas {
  public:
   static constexpr std::size_t kMaxPages = 4;
@@ -35,6 +36,7 @@ class GlyphAtlas {
   Vec2i cursor_{0};
   int rowHeight_ = 0;
   double lastUsed_ = -1;
+  Vec2i screenSize_{0};
 };
 
 }  // namespace tuppence

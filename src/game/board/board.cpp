@@ -44,7 +44,7 @@ void Board::Init(const LevelData& level, BoardHost& host) {
     if (const Coin* top = cell->topCoin(); top && top->tnt) top->tnt->ActivateTNT();
   }
 
-  if (CheckIfLivesLeft() && isHardLevel) host_->AnnounceHardLevel();
+  if (ShowOutOfLivesUnlessLivesLeft() && isHardLevel) host_->AnnounceHardLevel();
   Run(OpenToTaps(this));
   reviewDue_ = false;  // the level is judged from its first move on
   StartRoutine(FTUEText());
@@ -65,7 +65,7 @@ void Board::OnHammersPlaced(int runCount) {
   }
 }
 
-bool Board::CheckIfLivesLeft() {
+bool Board::ShowOutOfLivesUnlessLivesLeft() {
   if (CurrentGame::lives() > 0 || CurrentGame::infiniteLives() > 0) return true;
   host_->OnOutOfLives();
   return false;

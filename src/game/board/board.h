@@ -15,10 +15,16 @@ namespace tuppence {
 class Board : public SingletonComponent<Board, Tabletop> {
  public:
   enum class Outcome { Playing, Won, Lost };
+  // Where a box stands: the main one, or the one beside it while the double holder is on.
+  enum class BoxSlot { Main, Second };
 
   // Set-up (board.cpp). The host lives as long as the scene.
   void Init(const LevelData& level, BoardHost& host);
-  bool CheckIfLivesLeft();
+  // Whether a life is left to play the level with. Without one, the host opens the out-of-lives screen over
+  // the built board, and that may refill the lives.
+  bool ShowOutOfLivesUnlessLivesLeft();
+  // The lives check under the name it is known by.
+  bool CheckIfLivesLeft() { return ShowOutOfLivesUnlessLivesLeft(); }
   void EnableUserInteraction() { userInteractionEnabled = true; }
   // Nothing is under way that could still change the position or the outcome without the player.
   bool isSettled() const;
@@ -32,13 +38,29 @@ class Board : public SingletonComponent<Board, Tabletop> {
 
   // Travel (board_collection.cpp, board_travel.cpp)
   Routine SendCoinsToBufferBoard(Handle<Cell> selectedCell);
-  Routine SendCoinsToObjectiveBoard(Handle<Cell> selectedCell, bool isDoubleHolder);
-  // Every holder has a coin. Unless `justCheck`, the holders show it.
-  bool CheckIfAllBufferCellsAreFull(bool justCheck);
+  Routine SendToBox(Handle<Cell> selectedCell, BoxSlot slot);
+  // Under the name it is known by.
+  Routine SendCoinsToObjectiveBoard(Handle<Cell> selectedCell, bool isDoubleHolder) {
+    return SendToBox(selectedCell, isDoubleHolder ? BoxSlot::Second : BoxSlot::Main);
+  }
+  // Every holder has a coin; a cased one has none.
+  bool AreAllHoldersFilled() const;
+  // The holders warn while they are all filled.
+  void RefreshHoldersFullWarning();
+  // The two under the name they are known by: unless `justCheck`, the warning is refreshed too.
+  bool CheckIfAllBufferCellsAreFull(bool justCheck) {
+    if (!justCheck) RefreshHoldersFullWarning();
+    return AreAllHoldersFilled();
+  }
 
   // Boxes (board_objectives.cpp)
   Routine MoveFromBufferToObjectiveBoard();
-  Routine NextObjective(bool isExtraHolderCompleted);
+  // Closes the full box in that place, and brings the next.
+  Routine CloseBox(BoxSlot slot);
+  // Under the name it is known by.
+  Routine NextObjective(bool isExtraHolderCompleted) {
+    return CloseBox(isExtraHolderCompleted ? BoxSlot::Second : BoxSlot::Main);
+  }
 
   // Win and loss (board_outcome.cpp). A level ends once. From the moment its end is certain, the board takes
   // no tap and no booster, and the level no restart. What is in flight lands, and then the outcome is
@@ -51,7 +73,9 @@ class Board : public SingletonComponent<Board, Tabletop> {
   // Stands unless the win is certain by the time the board comes to rest. The first loss found is the reason.
   void LevelFailed(CoinType reason);
   // Declares the win and shows it, unless the level has already ended.
-  void NextLevel();
+  void DeclareWin();
+  // The win under the name it is known by.
+  void NextLevel() { DeclareWin(); }
   // Keep playing: puts back the coins that fell into the bin or were blown up, and takes taps again.
   void ResumeAfterLoss();
 
@@ -115,6 +139,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
     std::vector<Handle<Coin>> actualCoins;  // those that really leave, top first
     Handle<Coin> hiddenCoin;                // what their leaving uncovers
     bool emptiesPile = false;
+    bool picked = false;  // taken from inside the pile by the picker, which has looked past the glass
   };
 
   // Starts a routine that the board has to see through before it is settled.
@@ -134,12 +159,15 @@ class Board : public SingletonComponent<Board, Tabletop> {
   static bool RefusedByIce(Coin& top);
   bool RefusedByPartner(Coin& top);
   void MakeMove(Cell& cell);
-  Routine DisableUserInteractionForASec();
+  // A moment without taps after each move.
+  Routine HoldTapsAfterMove();
+  Routine DisableUserInteractionForASec() { return HoldTapsAfterMove(); }
 
-  void SendTopRun(Cell& cell, bool toMainBox);
+  // To that box, or else to the holders.
+  void SendTopRun(Cell& cell, std::optional<BoxSlot> box);
   Send BeginSend(Cell& source);
-  void AimAtBox(Send& send, bool isDoubleHolder) const;
-  void Collect(Send& send, const Coins& run, bool throughGlass);
+  void AimAtBox(Send& send, BoxSlot slot) const;
+  void Collect(Send& send, const Coins& run);
   void MoveToHolderOrBin(Coin& coin);
   void LeaveBoard(Coin& coin, Cell& source);
   void SendConnectedCoins(Coin& coin);
@@ -153,6 +181,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   bool IsObjective(std::size_t place, CoinColor color) const;
   bool MainBoxTakes(CoinColor color) const;
   bool SecondBoxTakes(CoinColor color) const;
+  std::optional<BoxSlot> BoxTaking(CoinColor color) const;
   CoinBox& CreateBox(CoinColor color, float x);
   void CloseFullBox();
   Routine ReplaceBox(Handle<CoinBox> completed);

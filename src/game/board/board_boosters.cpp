@@ -15,7 +15,7 @@ void Board::UseBoosterExtraBuffer() {
   holder.SetLocalScale(0);
   Run(WaitFor(Tweens::Scale(holder, 1, kHolderGrowDuration).SetEase(Ease::OutBack)));
   bufferBoard->MakeRoom();
-  CheckIfAllBufferCellsAreFull(false);
+  RefreshHoldersFullWarning();
 }
 
 void Board::UseBoosterDoubleHolder() {

@@ -109,7 +109,7 @@ void Board::PickClickedRun(Cell& cell) {
   if (run.empty() || (!MainBoxTakes(run.front()->color) && !SecondBoxTakes(run.front()->color))) return;
   if (const Coin* culprit = WhatHoldsPickBack(*this, run)) return RefusePick(run, *culprit);
   if (!Lists(coinsToScale, *run.front())) return;
-  const bool toMainBox = MainBoxTakes(run.front()->color);
+  const BoxSlot slot = MainBoxTakes(run.front()->color) ? BoxSlot::Main : BoxSlot::Second;
 
   Sounds::Play(SoundType::Reveal);
   CurrentGame::ChangeBoosterCount(BoosterType::CoinPicker, -1);
@@ -120,8 +120,9 @@ void Board::PickClickedRun(Cell& cell) {
 
   const int pickedTop = run.front()->index;
   Send send = BeginSend(cell);
-  AimAtBox(send, !toMainBox);
-  Collect(send, run, /*throughGlass=*/true);
+  send.picked = true;
+  AimAtBox(send, slot);
+  Collect(send, run);
   Run(CloseGap(cell, pickedTop, static_cast<int>(send.actualCoins.size())));
   Run(FlyIntoBox(std::move(send)));
 }

@@ -42,13 +42,13 @@ void MakePlain(Coin& coin, Cell& source) {
 
 }  // namespace
 
-void Board::Collect(Send& send, const Coins& run, bool throughGlass) {
+void Board::Collect(Send& send, const Coins& run) {
   Cell& source = *send.source;
   for (Coin* coin : run) {
     // A second rope between the same two runs has sent it already.
     if (coin->ownerCell != send.source || coin->inBin) continue;
     if (send.boxCell && send.boxCell->isFull()) break;
-    if (!throughGlass && IsAnyGlassPanelOnTop(*coin)) break;
+    if (!send.picked && IsAnyGlassPanelOnTop(*coin)) break;
 
     send.actualCoins.emplace_back(coin);
     send.hiddenCoin = HiddenCoinUnder(*coin);
@@ -96,7 +96,10 @@ void Board::SendConnectedCoins(Coin& coin) {
   if (Coin* partner = RopePartnerOf(coin)) {
     CutRope(coin, *partner);
     // Unlike a tapped run, a partner of the main box's colour stays on its pile when that box is full.
-    if (MayBeBroughtAlong(*partner)) SendTopRun(*partner->ownerCell, IsObjective(0, partner->color));
+    if (MayBeBroughtAlong(*partner)) {
+      SendTopRun(*partner->ownerCell,
+                 IsObjective(0, partner->color) ? BoxSlot::Main : BoxTaking(partner->color));
+    }
   }
 
   if (std::exchange(coin.isKey, false)) {

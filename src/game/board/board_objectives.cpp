@@ -45,6 +45,12 @@ bool Board::SecondBoxTakes(CoinColor color) const {
          coinBoxNext->color() == color && !objectiveCellExtra->isFull();
 }
 
+std::optional<Board::BoxSlot> Board::BoxTaking(CoinColor color) const {
+  if (MainBoxTakes(color)) return BoxSlot::Main;
+  if (SecondBoxTakes(color)) return BoxSlot::Second;
+  return std::nullopt;
+}
+
 CoinBox& Board::CreateBox(CoinColor color, float x) {
   CoinBox& box = Instantiate<CoinBox>(coinBoxPrefab, &*objectiveBoardBGRect);
   box.SetColor(color);
@@ -57,15 +63,14 @@ Routine Board::MoveFromBufferToObjectiveBoard() {
   const auto& holders = bufferBoard->cells;
   for (std::size_t i = 0; i < holders.size(); ++i) {
     const Coin* coin = holders[i]->topCoin();
-    if (coin && MainBoxTakes(coin->color)) co_await SendCoinsToObjectiveBoard(holders[i], false);
+    if (coin && MainBoxTakes(coin->color)) co_await SendToBox(holders[i], BoxSlot::Main);
   }
   if (!boosterDoubleHolderActivated) co_return;
 
   for (std::size_t i = 0; i < holders.size(); ++i) {
     const Coin* coin = holders[i]->topCoin();
     if (!coin) continue;
-    const bool toMainBox = MainBoxTakes(coin->color);
-    if (toMainBox || SecondBoxTakes(coin->color)) co_await SendCoinsToObjectiveBoard(holders[i], !toMainBox);
+    if (const auto slot = BoxTaking(coin->color)) co_await SendToBox(holders[i], *slot);
   }
   if (objectiveCell->isFull()) {
     EndDoubleHolder();
@@ -75,13 +80,14 @@ Routine Board::MoveFromBufferToObjectiveBoard() {
 
 // A change that cannot begin now is dropped, so whatever held it up calls this when it is over.
 void Board::CloseFullBox() {
-  if (objectiveCell->isFull()) Run(NextObjective(false));
-  if (objectiveCellExtra->isFull()) Run(NextObjective(true));
+  if (objectiveCell->isFull()) Run(CloseBox(BoxSlot::Main));
+  if (objectiveCellExtra->isFull()) Run(CloseBox(BoxSlot::Second));
 }
 
-Routine Board::NextObjective(bool isExtraHolderCompleted) {
-  const Handle<CoinBox> completed = isExtraHolderCompleted ? coinBoxNext : coinBox;
-  const Handle<Cell> completedCell = isExtraHolderCompleted ? objectiveCellExtra : objectiveCell;
+Routine Board::CloseBox(BoxSlot slot) {
+  const bool second = slot == BoxSlot::Second;
+  const Handle<CoinBox> completed = second ? coinBoxNext : coinBox;
+  const Handle<Cell> completedCell = second ? objectiveCellExtra : objectiveCell;
   const bool coinsAreDue = boosterDoubleHolderActivated ? std::ranges::count(awaitedBoxes_, completedCell) > 0
                                                         : coinsAreBeingSent > 0;
   if (coinsAreDue || nextObjectiveLoading) co_return;
@@ -90,14 +96,14 @@ Routine Board::NextObjective(bool isExtraHolderCompleted) {
   Haptics::Vibrate(Vibration::Medium);
   if (objectiveColors.size() == 1) Run(Linger(kLastBoxDelay));
   co_await CloseLid(completed);
-  objectiveColors.erase(objectiveColors.begin() + (isExtraHolderCompleted ? 1 : 0));
+  objectiveColors.erase(objectiveColors.begin() + (second ? 1 : 0));
   leavingBox_ = completedCell;
   co_await ReplaceBox(completed);
 
   completedCell->ClearCell();
   leavingBox_ = nullptr;
   // The second box becomes the main one together with its coins, those still in the air included.
-  if (!isExtraHolderCompleted) std::swap(objectiveCell, objectiveCellExtra);
+  if (!second) std::swap(objectiveCell, objectiveCellExtra);
   nextObjectiveLoading = false;
   EndDoubleHolder();
   Run(CenterMainBox());

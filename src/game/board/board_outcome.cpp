@@ -69,7 +69,7 @@ void Board::ReviewOutcome() {
   if (!wins && !loss_) return;
   if (!std::exchange(endHasLingered_, true)) return Run(Linger(wins ? kWinPopupDelay : kLossPopupDelay));
 
-  if (wins) return NextLevel();
+  if (wins) return DeclareWin();
   lossReason_ = *loss_;
   EndPlay(Outcome::Lost);
   host_->ShowResult(false, SecondsPlayed(), NameOf(lossReason_));
@@ -81,7 +81,7 @@ void Board::EndPlay(Outcome outcome) {
   PausePlay(*this);
 }
 
-void Board::NextLevel() {
+void Board::DeclareWin() {
   if (outcome_ != Outcome::Playing) return;
   EndPlay(Outcome::Won);
   if (FTUE::Instance) FTUE::Instance->HideInfo();
@@ -93,7 +93,7 @@ void Board::ResumeAfterLoss() {
   if (outcome_ != Outcome::Lost) return;
   for (const Handle<Coin> coin : std::exchange(bufferBoard->trashCan->coins, {})) ReturnFromBin(*coin);
   for (Coin* coin : CoinsOnBoard()) coin->object().SetLocalScale(1);
-  CheckIfAllBufferCellsAreFull(false);
+  RefreshHoldersFullWarning();
   outcome_ = Outcome::Playing;
   loss_.reset();
   endHasLingered_ = false;

@@ -93,7 +93,7 @@ void Board::OnCoinClicked(Cell& selectedCell) {
 
 // A holder may be about to empty, so a quick player is not sent to the bin while the box is at work.
 bool Board::IsHeldBackByFullHolders(const Cell& cell) {
-  if (!CheckIfAllBufferCellsAreFull(true) || (coinsAreBeingSent == 0 && !nextObjectiveLoading)) return false;
+  if (!AreAllHoldersFilled() || (coinsAreBeingSent == 0 && !nextObjectiveLoading)) return false;
   return !IsObjective(0, cell.topCoin()->color) || std::ssize(GetTopCoinGroup(cell)) > objectiveCell->room();
 }
 
@@ -144,13 +144,13 @@ void Board::MakeMove(Cell& cell) {
   // move reach the ice and the shutters of the piles left behind. The ice that it hits is the ice that was on
   // top, not what the leaving runs uncover.
   const std::vector<Handle<IceCube>> ice = IceHitByMove(cell);
-  SendTopRun(cell, MainBoxTakes(top.color));
+  SendTopRun(cell, BoxTaking(top.color));
   for (const Handle<IceCube>& cube : ice) cube->HitIce();
   ShutterToggle();
-  Run(DisableUserInteractionForASec());
+  Run(HoldTapsAfterMove());
 }
 
-Routine Board::DisableUserInteractionForASec() {
+Routine Board::HoldTapsAfterMove() {
   userInteractionEnabled = false;
   co_await WaitForSeconds(kLockAfterMove);
   userInteractionEnabled = outcome_ == Outcome::Playing;

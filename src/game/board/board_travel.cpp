@@ -21,9 +21,9 @@ Routine AwaitLastLanding() { co_await WaitForSeconds(kCoinAnimDuration); }
 
 }  // namespace
 
-void Board::SendTopRun(Cell& cell, bool toMainBox) {
-  if (toMainBox || SecondBoxTakes(cell.topCoin()->color)) {
-    Run(SendCoinsToObjectiveBoard(cell, !toMainBox));
+void Board::SendTopRun(Cell& cell, std::optional<BoxSlot> box) {
+  if (box) {
+    Run(SendToBox(cell, *box));
   } else {
     Run(SendCoinsToBufferBoard(cell));
   }
@@ -31,17 +31,17 @@ void Board::SendTopRun(Cell& cell, bool toMainBox) {
 
 Routine Board::SendCoinsToBufferBoard(Handle<Cell> selectedCell) {
   Send send = BeginSend(*selectedCell);
-  Collect(send, GetTopCoinGroup(*selectedCell), /*throughGlass=*/false);
+  Collect(send, GetTopCoinGroup(*selectedCell));
   co_await Fly(send);
-  CheckIfAllBufferCellsAreFull(false);
+  RefreshHoldersFullWarning();
   EndSend(send);
 }
 
-Routine Board::SendCoinsToObjectiveBoard(Handle<Cell> selectedCell, bool isDoubleHolder) {
-  if (isDoubleHolder && (!coinBoxNext || objectiveCellExtra->isFull())) co_return;
+Routine Board::SendToBox(Handle<Cell> selectedCell, BoxSlot slot) {
+  if (slot == BoxSlot::Second && (!coinBoxNext || objectiveCellExtra->isFull())) co_return;
   Send send = BeginSend(*selectedCell);
-  AimAtBox(send, isDoubleHolder);
-  Collect(send, GetTopCoinGroup(*selectedCell), /*throughGlass=*/false);
+  AimAtBox(send, slot);
+  Collect(send, GetTopCoinGroup(*selectedCell));
   co_await FlyIntoBox(send);
 }
 
@@ -50,15 +50,16 @@ Board::Send Board::BeginSend(Cell& source) {
   return {.source = source};
 }
 
-void Board::AimAtBox(Send& send, bool isDoubleHolder) const {
-  send.boxCell = isDoubleHolder ? objectiveCellExtra : objectiveCell;
-  send.box = isDoubleHolder ? coinBoxNext : coinBox;
+void Board::AimAtBox(Send& send, BoxSlot slot) const {
+  const bool second = slot == BoxSlot::Second;
+  send.boxCell = second ? objectiveCellExtra : objectiveCell;
+  send.box = second ? coinBoxNext : coinBox;
 }
 
 Routine Board::FlyIntoBox(Send send) {
   ++coinsAreBeingSent;
   awaitedBoxes_.push_back(send.boxCell);
-  CheckIfAllBufferCellsAreFull(false);
+  RefreshHoldersFullWarning();
   co_await Fly(send);
   co_await WaitForSeconds(kFlightInterval);
   --coinsAreBeingSent;
@@ -103,14 +104,14 @@ void Board::HandOver(const Send& send) {
 
 void Board::EndSend(const Send& send) { send.source->isBusy = false; }
 
-bool Board::CheckIfAllBufferCellsAreFull(bool justCheck) {
-  const auto& holders = bufferBoard->cells;
-  const bool allFull =
-      std::ranges::none_of(holders, [](Handle<BufferCell> holder) { return holder->coins.empty(); });
-  if (!justCheck) {
-    for (const Handle<BufferCell> holder : holders) holder->ShowFullWarning(allFull);
-  }
-  return allFull;
+bool Board::AreAllHoldersFilled() const {
+  return std::ranges::none_of(bufferBoard->cells,
+                              [](Handle<BufferCell> holder) { return holder->coins.empty(); });
+}
+
+void Board::RefreshHoldersFullWarning() {
+  const bool allFilled = AreAllHoldersFilled();
+  for (const Handle<BufferCell> holder : bufferBoard->cells) holder->ShowFullWarning(allFilled);
 }
 
 Routine Board::RevealHiddenCoinsUnder(Handle<Coin> coin) {

@@ -97,9 +97,9 @@ void LevelManager::LoadAllLevels() {
       FirstSoundOrder(MoskRemoteConfig::loopLevelOrder(), settings_.loopLevelOrder, levelJsons_);
 }
 
-LevelData LevelManager::GetLevelJson(int levelCount) {
+LevelData LevelManager::ChooseLevel(int levelNumber) {
   if (settings_.isDebugMode) SetLevelJsonsFromRemoteConfig();
-  return levelJsons_.Get(LevelIdFor(std::max(levelCount, 1)));
+  return levelJsons_.Get(LevelIdFor(std::max(levelNumber, 1)));
 }
 
 int LevelManager::LevelIdFor(int levelCount) {

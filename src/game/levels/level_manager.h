@@ -36,8 +36,11 @@ class LevelManager final : public SingletonComponent<LevelManager> {
 
   // Builds the list and the orders afresh. Remote values that arrive after this wait for the next launch.
   void SetLevelJsonsFromRemoteConfig();
-  // `levelCount` is the player's level number, from 1.
-  LevelData GetLevelJson(int levelCount);
+  // The level that the player's number, from 1, plays now. Choosing it may move the place in the loop on, and
+  // in debug mode reads the remote values afresh.
+  LevelData ChooseLevel(int levelNumber);
+  // The choice under the name it is known by.
+  LevelData GetLevelJson(int levelCount) { return ChooseLevel(levelCount); }
 
  private:
   bool LoadNumberedFiles();

@@ -67,7 +67,6 @@ void ShopController::InitiateOffers() {
     }
   }
   OnOffersSet().Raise(offerMap_);
-  isOffersSet_ = true;
 }
 
 void ShopController::OverrideConfigValues(std::string_view jsonData) {

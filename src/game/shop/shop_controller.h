@@ -32,7 +32,6 @@ class ShopController final : public Component {
   static AttemptEvent& PurchaseAttemptEvent();
   static Event<const Offers&>& OnOffersSet();
   static bool initialized() { return Instance && Instance->initialized_; }
-  static bool isOffersSet() { return Instance && Instance->isOffersSet_; }
 
   // Each id once, in the order of the configuration.
   static const Offers& offerMap() { return Instance->offerMap_; }
@@ -77,7 +76,6 @@ class ShopController final : public Component {
   Offers offerMap_;
   ShopData data_;
   bool initialized_ = false;
-  bool isOffersSet_ = false;
   Handle<SceneObject> pendingScreen_;
   float tempTimescale_ = 1;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/common/ad_events.h"
+#include "sdk/common/adverts.h"
 
 // What the player's adverts have earned so far, and the tiers of it that have been reported.
 namespace tuppence::mosk::AdLtv {

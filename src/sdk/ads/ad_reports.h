@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/common/ad_events.h"
+#include "sdk/common/adverts.h"
 #include "services/mediation/mediation_service.h"
 
 // The analytics events that are the same for every advert format. A notice without advert information is not

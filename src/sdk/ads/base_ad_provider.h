@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "sdk/common/i_ad_provider.h"
+#include "sdk/common/adverts.h"
 
 namespace tuppence::mosk {
 

@@ -4,7 +4,7 @@
 
 #include "sdk/analytics/base_analytics_provider.h"
 #include "sdk/common/base_initializer.h"
-#include "sdk/common/i_analytics_manager.h"
+#include "sdk/common/managers.h"
 
 namespace tuppence::mosk {
 

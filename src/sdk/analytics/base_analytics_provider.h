@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "sdk/common/i_analytics_provider.h"
+#include "sdk/common/mosk_analytics_event.h"
 
 namespace tuppence::mosk {
 

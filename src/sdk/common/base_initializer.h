@@ -1,12 +1,31 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "sdk/common/mosk_module_key.h"
 
 namespace tuppence::mosk {
+
+enum class MoskModuleKey {
+  Custom = 0,
+  AdManager = 1,
+  AnalyticsManager = 2,
+  ConsentInitializer = 3,
+  RemoteConfigManager = 4,
+  FirebaseWrapper = 6,   // starts the analytics service
+  AppsFlyerWrapper = 7,  // attribution
+  FacebookWrapper = 8,   // starts the social service
+  GameAnalyticsWrapper = 9,
+};
+
+constexpr std::string_view NameOf(MoskModuleKey key) {
+  constexpr std::string_view kNames[] = {
+      "Custom", "AdManager",       "AnalyticsManager", "ConsentInitializer", "RemoteConfigManager",
+      "5",      "FirebaseWrapper", "AppsFlyerWrapper", "FacebookWrapper",    "GameAnalyticsWrapper"};
+  return kNames[static_cast<int>(key)];
+}
 
 // One module of the SDK. The core starts it once all the modules it depends on have finished. There is no
 // failed state: a module that cannot finish stays pending.

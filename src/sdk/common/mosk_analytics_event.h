@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/event.h"
 #include "sdk/common/mosk_param.h"
 
 namespace tuppence::mosk {
@@ -22,6 +23,15 @@ class IEventSink {
   void LogEvent(std::string eventId, MoskParams parameters = {}, float value = 0) {
     LogEvent(MoskAnalyticsEvent{std::move(eventId), value, std::move(parameters)});
   }
+};
+
+// Carries the analytics manager's events to one outside service.
+class IAnalyticsProvider : public IEventSink {
+ public:
+  Event<> Initialized;
+
+  virtual void Initialize() = 0;
+  virtual bool IsInitCompleted() const = 0;
 };
 
 }  // namespace tuppence::mosk

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sdk/common/base_initializer.h"
-#include "sdk/common/i_consent_manager.h"
+#include "sdk/common/managers.h"
 
 namespace tuppence::mosk {
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "sdk/common/i_ad_manager.h"
-#include "sdk/common/i_analytics_manager.h"
-#include "sdk/common/i_remote_config_manager.h"
-#include "sdk/common/i_ui_manager.h"
+#include "sdk/common/adverts.h"
+#include "sdk/common/managers.h"
 
 // These stand in for missing modules, so that the game runs on. None of them ever reports itself initialised.
 namespace tuppence::mosk {

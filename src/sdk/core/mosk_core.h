@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "engine/core/platform.h"
-#include "sdk/common/i_ad_manager.h"
-#include "sdk/common/i_analytics_manager.h"
-#include "sdk/common/i_consent_manager.h"
-#include "sdk/common/i_remote_config_manager.h"
-#include "sdk/common/i_ui_manager.h"
+#include "sdk/common/adverts.h"
+#include "sdk/common/managers.h"
 #include "sdk/core/module_graph.h"
 #include "sdk/core/mosk_app_configuration.h"
 

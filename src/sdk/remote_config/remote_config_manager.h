@@ -6,7 +6,7 @@
 #include <string>
 
 #include "sdk/common/base_initializer.h"
-#include "sdk/common/i_remote_config_manager.h"
+#include "sdk/common/managers.h"
 #include "sdk/remote_config/remote_configuration.h"
 #include "services/remote_config/remote_config_service.h"
 

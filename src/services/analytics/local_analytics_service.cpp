@@ -1,7 +1,7 @@
 #include "services/analytics/local_analytics_service.h"
 
-#include "services/later.h"
 #include "services/random_id.h"
+#include "services/service.h"
 
 namespace tuppence::services {
 

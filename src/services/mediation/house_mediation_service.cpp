@@ -1,7 +1,7 @@
 #include "services/mediation/house_mediation_service.h"
 
 #include "engine/scene/resources.h"
-#include "services/later.h"
+#include "services/service.h"
 
 namespace tuppence::services {
 namespace {

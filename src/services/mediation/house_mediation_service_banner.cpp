@@ -1,5 +1,5 @@
-#include "services/later.h"
 #include "services/mediation/house_mediation_service.h"
+#include "services/service.h"
 
 namespace tuppence::services {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/platform.h"
 #include "engine/io/files.h"
 #include "engine/io/web_request.h"
-#include "services/later.h"
+#include "services/service.h"
 
 namespace tuppence::services {
 namespace {

@@ -1,6 +1,6 @@
 #include "services/social/local_social_service.h"
 
-#include "services/later.h"
+#include "services/service.h"
 
 namespace tuppence::services {
 

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/scene/resources.h"
-#include "services/later.h"
+#include "services/service.h"
 
 namespace tuppence::services {
 

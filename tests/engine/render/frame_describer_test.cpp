@@ -4,7 +4,9 @@
 #include "engine/core/screen.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
+#include "support/interface_test.h"
 #include "support/test_meshes.h"
 
 namespace tuppence {
@@ -84,6 +86,39 @@ TEST_F(FrameDescriberTest, NoticesEachVisibleChangeOnce) {
     change();
     EXPECT_TRUE(describer.Describe()) << name;
     EXPECT_FALSE(describer.Describe()) << name;
+  }
+}
+
+class CoveredWorldTest : public InterfaceTest {
+ protected:
+  CoveredWorldTest() { Place(SquareMesh(), Vec3(0)); }
+
+  Image& Add(std::string name, Vec2 size) { return AddPiece<Image>(root, std::move(name), size); }
+
+  Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+  FrameDescriber describer;
+};
+
+TEST_F(CoveredWorldTest, AnOpaqueScreenWideQuadHidesTheWorldAndWhatWasDrawnBefore) {
+  Add("Under", Vec2(100));
+  Image& cover = Add("Cover", Vec2(5000));
+  Add("Over", Vec2(100));
+  describer.Describe();
+  EXPECT_TRUE(describer.list().worldCovered);
+  EXPECT_THAT(describer.list().opaque, testing::IsEmpty());
+  EXPECT_EQ(describer.list().screenCanvases.size(), 2u);
+
+  for (const auto& [name, change] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"see-through", [&] { cover.color.a = 0.5f; }},
+           {"smaller than the screen", [&] { cover.rectTransform().SetSizeDelta(Vec2(300)); }},
+           {"textured", [&] { cover.sprite = Sprite("ui/rounded"); }}}) {
+    cover.color.a = 1;
+    cover.rectTransform().SetSizeDelta(Vec2(5000));
+    cover.sprite = {};
+    change();
+    describer.Describe();
+    EXPECT_FALSE(describer.list().worldCovered) << name;
+    EXPECT_EQ(describer.list().opaque.size(), 1u) << name;
   }
 }
 

@@ -97,6 +97,14 @@ TEST_F(TextTest, NothingIsRasterisedWithoutAScreenOrForAScaleTween) {
   EXPECT_EQ(page->version, version);
 }
 
+TEST_F(TextTest, AResizedScreenStartsTheGlyphCacheAfresh) {
+  const Handle<Texture> page = Draw().at(0).texture;
+  Resize({600, 1000});
+  for (const Quad& quad : Draw()) EXPECT_TRUE(quad.texture);
+  EXPECT_FALSE(page) << "the glyphs of the last size are dropped";
+  EXPECT_EQ(Global<GlyphAtlas>().pageCount(), 1u);
+}
+
 TEST_F(TextTest, TheGlyphCacheStaysBoundedWhileTheWindowIsResized) {
   text.style.size = 200;
   text.rectTransform().SetSizeDelta({1000, 400});

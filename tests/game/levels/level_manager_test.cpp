@@ -24,7 +24,7 @@ class LevelOrder : public EngineTest {
     SceneObject::Create("LevelManager").Add<LevelManager>(std::move(settings));
   }
 
-  static LevelData Served(int number) { return LevelManager::Instance->GetLevelJson(number); }
+  static LevelData Served(int number) { return LevelManager::Instance->ChooseLevel(number); }
   static std::vector<int> Ids(std::initializer_list<int> numbers) {
     std::vector<int> ids;
     for (const int number : numbers) ids.push_back(Served(number).levelId.value());

@@ -1,11 +1,7 @@
 #include "engine/core/time.h"
-#include "game/widgets/adjusting_vertical_layout_group.h"
-#include "game/widgets/bundle_particle_fx.h"
-#include "game/widgets/fit_camera_on_level.h"
-#include "game/widgets/grid_layout_group_centered.h"
-#include "game/widgets/radial_progress_circle_widget.h"
-#include "game/widgets/safe_area_rectangle.h"
-#include "game/widgets/ui_animation.h"
+#include "game/widgets/flourishes.h"
+#include "game/widgets/layouts.h"
+#include "game/widgets/radial_progress.h"
 #include "support/interface_test.h"
 
 namespace tuppence {

@@ -56,7 +56,7 @@ TEST_F(LateRemoteValues, AWinPaysWhatItsScreenShows) {
     SCOPED_TRACE(advert ? "advert" : "collect");
     StartBeforeTheValues();
     const int money = CurrentGame::money();
-    Board::Instance->NextLevel();
+    Board::Instance->DeclareWin();
     game.Settle();
     LetTheValuesArrive();
     const ResultPopup& screen = *ResultPopup::ActivePopup;

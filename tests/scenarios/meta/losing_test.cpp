@@ -91,7 +91,7 @@ TEST_F(Losing, GivingUpIsFreeWithInfiniteLivesBoughtOnTheLossScreenAndALateWinDo
   Lose();
   CurrentGame::SetInfiniteLives(3600);
   game.Click("GiveUp");
-  Board::Instance->NextLevel();
+  Board::Instance->DeclareWin();
   AwaitNextScene();
 
   EXPECT_EQ(CurrentGame::lives(), 5);

@@ -61,7 +61,7 @@ TEST_F(Winning, TheLoopMovesOnWithAWinOnly) {
   game.Settle();
   Relaunch();
   EXPECT_EQ(Global<LevelContext>().selectedLevelIdJson, 47);
-  Board::Instance->NextLevel();
+  Board::Instance->DeclareWin();
   game.Settle();
   Relaunch();
   EXPECT_EQ(Global<LevelContext>().selectedLevelIdJson, 48);

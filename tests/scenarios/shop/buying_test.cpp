@@ -1,7 +1,7 @@
 #include "game/meta/shop/iap_offer.h"
 #include "game/meta/shop/iap_popup.h"
 #include "game/meta/shop/no_ads_popup.h"
-#include "game/widgets/adjusting_vertical_layout_group.h"
+#include "game/widgets/layouts.h"
 #include "scenarios/shop/shop_scenario.h"
 
 namespace tuppence {

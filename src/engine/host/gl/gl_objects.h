@@ -18,6 +18,12 @@ class GlObject {
 
   operator GLuint() const { return name_; }
 
+  // Lets go of the object and all its storage, for a new one under a new name.
+  void Renew() {
+    Delete(1, &name_);
+    Generate(1, &name_);
+  }
+
  private:
   GLuint name_ = 0;
 };

@@ -49,6 +49,9 @@ void GlRenderer::State::Draw(const DrawList& list) {
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   DrawWorld(list);
+  glEnable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
   quads.Paint(list.screenCanvases, ScreenProjection(list.screenSize));
 }
 
@@ -62,6 +65,7 @@ void GlRenderer::State::DrawWorld(const DrawList& list) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (list.worldCovered) return;
 
   Switch(GL_SCISSOR_TEST, clipped);
   meshes.Paint(list, list.opaque);
@@ -79,8 +83,6 @@ void GlRenderer::State::DrawWorld(const DrawList& list) {
   quads.Paint(list.particles, list.viewProjection);
   glEnable(GL_DEPTH_TEST);
   quads.Paint(list.worldCanvases, list.viewProjection);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace tuppence

@@ -10,8 +10,7 @@ enum class Redraw { IfChanged, Always };
 // may outlive an engine and serve the next.
 class GlRenderer {
  public:
-  // What the framebuffer should have.
-  static constexpr int kDepthBits = 24;
+  // What the framebuffer should have, besides a depth buffer.
   static constexpr int kSamples = 4;
 
   GlRenderer();

@@ -1,5 +1,7 @@
 #include "engine/host/gl/gpu_texture.h"
 
+#include <utility>
+
 namespace tuppence {
 namespace {
 
@@ -30,6 +32,8 @@ void UploadLevels(const Texture& texture, const std::uint8_t* pixels) {
 }  // namespace
 
 void GpuTexture::Load(const Texture& texture) {
+  // The driver may keep the storage of the larger size alongside the new one.
+  if (std::exchange(size_, texture.size) != texture.size) name_.Renew();
   Bind();
   SetSampling(texture);  // first, or the driver guesses how many levels to make room for
   UploadLevels(texture, texture.fetch ? texture.fetch().data() : texture.pixels.data());

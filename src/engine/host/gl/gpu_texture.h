@@ -13,6 +13,7 @@ class GpuTexture {
 
  private:
   GlTexture name_;
+  Vec2i size_{0};
 };
 
 using GpuTextures = GpuCache<Texture, GpuTexture>;

@@ -10,6 +10,7 @@
 #include "engine/core/screen.h"
 #include "engine/host/gl/gl_objects.h"
 #include "engine/host/gl/gl_renderer.h"
+#include "engine/host/gl/sampled_target.h"
 
 namespace tuppence {
 namespace {
@@ -42,13 +43,6 @@ class EglContext {
   EGLContext context_ = EGL_NO_CONTEXT;
 };
 
-// To the bound framebuffer.
-void Attach(GLuint buffer, GLenum attachment, GLenum format, int samples, Vec2i size) {
-  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-}
-
 // GL gives the bottom row first.
 Picture ReadPicture(Vec2i size) {
   const std::ptrdiff_t rowBytes = 4l * size.x;
@@ -67,9 +61,7 @@ struct OffscreenSurface::State {
   EglContext context;
   GlRenderer renderer;
   Vec2i size{0};
-  GlFramebuffer sampled;
-  GlRenderbuffer sampledColor;
-  GlRenderbuffer sampledDepth;
+  SampledTarget sampled{GL_RGBA8};
   GlFramebuffer resolved;
   GlRenderbuffer resolvedColor;
 };
@@ -84,20 +76,17 @@ Picture OffscreenSurface::Capture() {
   state.context.MakeCurrent();
   if (size != state.size) state.Resize(size);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, state.sampled);
+  state.sampled.Bind(size);
   state.renderer.Render(Redraw::Always);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, state.resolved);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, state.resolved);
+  state.sampled.Resolve(state.resolved);
   return ReadPicture(size);
 }
 
 void OffscreenSurface::State::Resize(Vec2i newSize) {
   glBindFramebuffer(GL_FRAMEBUFFER, resolved);
-  Attach(resolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, newSize);
-  glBindFramebuffer(GL_FRAMEBUFFER, sampled);
-  Attach(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, GlRenderer::kSamples, newSize);
-  Attach(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, GlRenderer::kSamples, newSize);
+  glBindRenderbuffer(GL_RENDERBUFFER, resolvedColor);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, newSize.x, newSize.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColor);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   size = complete ? newSize : Vec2i(0);
   if (!complete) throw std::runtime_error("cannot draw a picture of that size");

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/host/gl/program_binaries.h"
 #include "engine/io/files.h"
 
 namespace tuppence {
@@ -36,17 +37,27 @@ void ShaderProgram::Set(const char* uniform, Vec3 value) const {
 void ShaderProgram::Build() {
   glDeleteProgram(program_);  // of an attempt that failed
   program_ = glCreateProgram();
-  Attach(GL_VERTEX_SHADER, name_ + ".vert");
-  Attach(GL_FRAGMENT_SHADER, name_ + ".frag");
-  glLinkProgram(program_);
-  Check(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name_);
+  const std::string vertex = Source(name_ + ".vert");
+  const std::string fragment = Source(name_ + ".frag");
+  const std::string binaryName = name_ + "." + variant_;
+  if (!ProgramBinaries::Load(program_, binaryName, vertex + fragment)) {
+    Attach(GL_VERTEX_SHADER, vertex, name_ + ".vert");
+    Attach(GL_FRAGMENT_SHADER, fragment, name_ + ".frag");
+    glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    glLinkProgram(program_);
+    Check(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name_);
+    ProgramBinaries::Keep(program_, binaryName, vertex + fragment);
+  }
   built_ = true;
 }
 
-void ShaderProgram::Attach(GLenum stage, const std::string& file) const {
+std::string ShaderProgram::Source(const std::string& file) const {
   const std::optional<std::string> body = ReadFile(AssetPath("shaders/" + file));
   if (!body) throw std::runtime_error("the shader " + file + " is missing");
-  const std::string source = "#version 300 es\n#define " + variant_ + "\n#line 1\n" + *body;
+  return "#version 300 es\n#define " + variant_ + "\n#line 1\n" + *body;
+}
+
+void ShaderProgram::Attach(GLenum stage, const std::string& source, const std::string& file) const {
   const char* text = source.c_str();
 
   const GLuint shader = glCreateShader(stage);

@@ -9,7 +9,8 @@
 namespace tuppence {
 
 // assets/shaders/<name>.vert and .frag, with one macro defined that picks the variant. It is compiled at
-// its first use, so that start-up pays only for what the first frame shows.
+// its first use, so that start-up pays only for what the first frame shows, or loaded from the binary that
+// an earlier run kept.
 class ShaderProgram {
  public:
   ShaderProgram(std::string name, std::string variant)
@@ -27,7 +28,8 @@ class ShaderProgram {
 
  private:
   void Build();
-  void Attach(GLenum stage, const std::string& file) const;
+  std::string Source(const std::string& file) const;
+  void Attach(GLenum stage, const std::string& source, const std::string& file) const;
 
   std::string name_;
   std::string variant_;

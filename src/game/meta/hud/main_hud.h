@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/meta/hud/settings_popup.h"
 #include "game/meta/shop/iap_popup.h"
 #include "game/meta/shop/no_ads_popup.h"
 
@@ -11,6 +12,12 @@ class MainHUD final : public Component {
  public:
   void IAPButtonClicked() { IAPPopup::Show("store_button"); }
   void NoAdsButtonClicked() { NoAdsPopup::Show(false); }
+};
+
+// The HUD's settings button.
+class Settings final : public Component {
+ public:
+  void SettingsButtonClicked() { SettingsPopup::Show(); }
 };
 
 }  // namespace tuppence

@@ -6,7 +6,7 @@
 #include "game/foundation/current_game.h"
 #include "game/foundation/sounds.h"
 #include "game/meta/shop/iap_popup.h"
-#include "game/widgets/bump.h"
+#include "game/widgets/flourishes.h"
 
 namespace tuppence {
 namespace {

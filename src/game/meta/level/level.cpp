@@ -38,7 +38,7 @@ constexpr float kBadgeSeconds = 0.8f;
 
 LevelData CurrentLevel() {
   const auto& imposed = Global<LevelOverride>().level;
-  return imposed ? *imposed : LevelManager::Instance->GetLevelJson(Level::selectedIndex());
+  return imposed ? *imposed : LevelManager::Instance->ChooseLevel(Level::selectedIndex());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "game/meta/level/level.h"
 #include "game/meta/level/server_clock.h"
 #include "game/meta/shop/iap_popup.h"
-#include "game/widgets/bump.h"
+#include "game/widgets/flourishes.h"
 
 namespace tuppence {
 namespace {

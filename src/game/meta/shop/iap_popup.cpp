@@ -8,7 +8,7 @@
 #include "game/meta/lives/ool_popup.h"
 #include "game/meta/shop/iap_offer.h"
 #include "game/meta/shop/iap_purchase_complete_handler.h"
-#include "game/widgets/adjusting_vertical_layout_group.h"
+#include "game/widgets/layouts.h"
 
 namespace tuppence {
 namespace {

@@ -1,0 +1,50 @@
+#include "engine/host/gl/sampled_target.h"
+
+#include <stdexcept>
+
+#include "engine/host/gl/gl_renderer.h"
+
+namespace tuppence {
+namespace {
+
+// To the bound framebuffer.
+void Attach(GLuint buffer, GLenum attachment, GLenum format, Vec2i size) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, GlRenderer::kSamples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+}  // namespace
+
+GLenum SampledTarget::WindowColorFormat() {
+  GLint alphaBits = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                        &alphaBits);
+  return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+void SampledTarget::Bind(Vec2i size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (size != size_) Allocate(size);
+}
+
+void SampledTarget::Resolve(GLuint framebuffer) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+// New buffers rather than new storage for the old ones, which a driver may keep beside it.
+void SampledTarget::Allocate(Vec2i size) {
+  color_.Renew();
+  depth_.Renew();
+  Attach(color_, GL_COLOR_ATTACHMENT0, colorFormat_, size);
+  Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  size_ = complete ? size : Vec2i(0);
+  if (!complete) throw std::runtime_error("cannot draw a picture of that size");
+}
+
+}  // namespace tuppence

@@ -1,0 +1,73 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "bench/benchmarks.h"
+#include "bench/session.h"
+#include "bench/setting.h"
+#include "bench/stopwatch.h"
+#include "game/meta/boosters/booster_popup.h"
+#include "game/meta/hud/settings_popup.h"
+#include "game/meta/level/hard_level_popup.h"
+#include "game/meta/level/level.h"
+#include "game/meta/lives/ool_popup.h"
+#include "game/meta/result/new_feature_popup.h"
+#include "game/meta/result/result_popup.h"
+#include "game/meta/shop/iap_popup.h"
+#include "game/meta/shop/no_ads_popup.h"
+
+namespace tuppence::bench {
+namespace {
+
+// Longer than any popup takes to grow, at the frame rate of a software renderer.
+constexpr int kFramesShown = 30;
+constexpr int kSecondsPlayed = 40;
+
+// Each as play opens it, in a game scene of its own.
+std::vector<std::function<void()>> Openings() {
+  return {
+      [] { SettingsPopup::Show(); },
+      [] { IAPPopup::Show("store_button"); },
+      [] { NoAdsPopup::Show(false); },
+      [] { BoosterPopup::Show(BoosterType::ExtraBuffer, true); },
+      [] {
+        NewFeaturePopup::SetNewFeatureShowed(false);
+        NewFeaturePopup::Show(Level::Instance->features.front());
+      },
+      [] { HardLevelPopup::Show(); },
+      [] { ResultPopup::Show(true, kSecondsPlayed, "success"); },
+      [] { ResultPopup::Show(false, kSecondsPlayed, "Normal"); },
+      [] { OOLPopup::Show(); },
+  };
+}
+
+double Median(std::vector<double> values) {
+  const auto middle = values.begin() + std::ssize(values) / 2;
+  std::ranges::nth_element(values, middle);
+  return *middle;
+}
+
+}  // namespace
+
+void MeasurePopups(const Options& options, int rounds) {
+  Session session(options);
+  std::vector<double> frames;
+  for (int round = 0; round < rounds; ++round) {
+    for (const auto& open : Openings()) {
+      session.Show(LevelOfTurn(0));
+      // The popup is opened by what happens in a frame, so it is timed with that frame.
+      Stopwatch watch;
+      open();
+      for (int frame = 0; frame < kFramesShown; ++frame) {
+        session.Run(1);
+        frames.push_back(watch.milliseconds());
+        watch = {};
+      }
+    }
+  }
+  fmt::print("{:.2f} ms worst frame, {:.2f} ms median frame\n", std::ranges::max(frames), Median(frames));
+}
+
+}  // namespace tuppence::bench

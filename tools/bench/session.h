@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/windowed_app.h"
+#include "game/levels/level_data.h"
+
+namespace tuppence::bench {
+
+// The game in a window that never waits and draws every frame, played by a seasoned player.
+class Session {
+ public:
+  // The scene is built in one frame and sets up its board in the next.
+  static constexpr int kFramesToLoad = 2;
+
+  explicit Session(const Options& options);
+
+  // Replaces the scene with a game on that level, and draws it.
+  void Show(LevelData level);
+  // Throws std::runtime_error when the window is closed.
+  void Run(int frames);
+  // Until the window has that size, and a frame at it is drawn.
+  void Resize(Vec2i size);
+
+ private:
+  WindowedApp game_;
+};
+
+double ResidentMebibytes();
+
+}  // namespace tuppence::bench
