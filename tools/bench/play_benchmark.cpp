@@ -22,7 +22,7 @@ struct Effort {
 Effort Win(Driver& game, const LevelData& level) {
   const level_tools::Line line = level_tools::Solve(level_tools::Position(level)).value();
   game.PlayLevel(level);
-  game.WaitUntil([] { return Board::Instance->userInteractionEnabled && !IsPlayPaused(); });
+  game.WaitUntil([] { return Board::Instance->userInteractionEnabled() && !IsPlayPaused(); });
   game.Settle();
 
   Effort effort;

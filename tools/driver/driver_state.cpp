@@ -49,8 +49,8 @@ json DescribeBoard(const Board& board) {
   const Handle<BufferCell> bin = board.bufferBoard->trashCan;
   return {{"outcome", kOutcomes[static_cast<int>(board.outcome())]},
           {"reason", board.outcome() == Board::Outcome::Lost ? json(NameOf(board.lossReason())) : json()},
-          {"objectives", board.objectiveColors},
-          {"box", board.objectiveCell ? board.objectiveCell->count() : 0},
+          {"objectives", board.boxes().colors()},
+          {"box", board.boxes().at(BoxSlot::Main).cell ? board.boxes().at(BoxSlot::Main).cell->count() : 0},
           {"bin", bin ? bin->count() : 0},
           {"holders", Listed(board.bufferBoard->cells, DescribeHolder)},
           {"cells", Listed(board.boardCells, DescribeCell)}};

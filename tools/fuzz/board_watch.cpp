@@ -48,12 +48,12 @@ bool HeldFast(const Coin& coin) { return coin.isShutterOn || coin.isLocked || co
 bool WinIsCertain(const Board& board) {
   if (board.outcome() == Board::Outcome::Won) return true;
   std::map<CoinColor, int> owed;
-  for (const CoinColor color : board.objectiveColors) owed[color] += kBoxCapacity;
+  for (const CoinColor color : board.boxes().colors()) owed[color] += kBoxCapacity;
   const auto serve = [&owed](const Cell& cell) {
     for (const Handle<Coin>& coin : cell.coins) --owed[coin->color];
   };
-  for (const Handle<Cell>& box : {board.objectiveCell, board.objectiveCellExtra}) {
-    if (box && !(board.nextObjectiveLoading && box->isFull())) serve(*box);
+  for (const Handle<Cell>& box : board.boxes().cells()) {
+    if (box && !(board.nextObjectiveLoading() && box->isFull())) serve(*box);
   }
   for (const Handle<BufferCell>& holder : board.bufferBoard->cells) serve(*holder);
   return std::ranges::all_of(owed, [](const auto& entry) { return entry.second <= 0; });
@@ -64,8 +64,8 @@ void SeeBoard(const Board& board, Sighting& sighting) {
     if (!sighting.coins.emplace(Key(coin.id()), seen).second) ++sighting.doubleListings;
   };
   std::set<std::uint64_t> pickable;
-  if (board.boosterCoinPickerActivated) {
-    for (const Handle<Coin>& coin : board.coinsToScale) pickable.insert(Key(coin.id()));
+  if (board.boosterCoinPickerActivated()) {
+    for (const Handle<Coin>& coin : board.coinsToScale()) pickable.insert(Key(coin.id()));
   }
   for (const Handle<Cell>& cell : board.boardCells) {
     int position = 0;
@@ -87,7 +87,7 @@ void SeeBoard(const Board& board, Sighting& sighting) {
     for (const Handle<Coin>& coin : holder->coins) see(coin, {.place = Place::Holder});
     sighting.blockedHolders += holder->isBlocked();
   }
-  for (const Handle<Cell>& box : {board.objectiveCell, board.objectiveCellExtra}) {
+  for (const Handle<Cell>& box : board.boxes().cells()) {
     if (box) {
       for (const Handle<Coin>& coin : box->coins) see(coin, {.place = Place::Box});
     }
@@ -96,8 +96,8 @@ void SeeBoard(const Board& board, Sighting& sighting) {
 
   sighting.board = Key(board.id());
   sighting.holders = static_cast<int>(board.bufferBoard->cells.size());
-  sighting.doubleHolder = board.boosterDoubleHolderActivated;
-  sighting.pickerArmed = board.boosterCoinPickerActivated;
+  sighting.doubleHolder = board.boosterDoubleHolderActivated();
+  sighting.pickerArmed = board.boosterCoinPickerActivated();
   sighting.outcome = board.outcome();
   sighting.winCertain = WinIsCertain(board);
   sighting.decided =

@@ -187,7 +187,7 @@ class PairingPlayer {
     std::vector<int> wanted;
     for (const Handle<Cell>& cell : board.boardCells) {
       const Coin* top = cell->topCoin();
-      if (top && !board.objectiveColors.empty() && top->color == board.objectiveColors.front())
+      if (top && !board.boxes().colors().empty() && top->color == board.boxes().colors().front())
         wanted.push_back(cell->index);
     }
     if (wanted.empty()) return RandomTap();
@@ -235,9 +235,9 @@ class PairingPlayer {
       Click(dice_.Percent(70) ? (dice_.Percent(50) ? "Buy" : "Claim") : "Close");
       Settle();
     }
-    if (FollowBoard() && board_->boosterCoinPickerActivated && !board_->coinsToScale.empty()) {
+    if (FollowBoard() && board_->boosterCoinPickerActivated() && !board_->coinsToScale().empty()) {
       if (dice_.Percent(85)) {
-        if (const Handle<Coin> coin = dice_.Pick(board_->coinsToScale); coin) TapCoin(*coin);
+        if (const Handle<Coin> coin = dice_.Pick(board_->coinsToScale()); coin) TapCoin(*coin);
       } else {
         RandomTap();
       }
@@ -319,7 +319,7 @@ class PairingPlayer {
     stillTaps_ = 0;
     // The armed picker takes only what it lists, and its button ignores clicks while it unfolds.
     for (int tries = 0;
-         tries < 5 && (board_->boosterCoinPickerActivated || Level::Instance->boosterButtonsUpdating());
+         tries < 5 && (board_->boosterCoinPickerActivated() || Level::Instance->boosterButtonsUpdating());
          ++tries) {
       if (!Level::Instance->boosterButtonsUpdating()) Click("CoinPicker");
       Frames(30);
@@ -334,10 +334,10 @@ class PairingPlayer {
     // The coin picker can still reach what no tap can.
     Board& board = *board_;
     board.ArmCoinPicker();
-    const bool pickable = !board.coinsToScale.empty();
+    const bool pickable = !board.coinsToScale().empty();
     board.DisarmCoinPicker();
     if (!pickable)
-      watch_.ReportDeadBoard(fmt::format("taps {}, paused {}: {}", board.userInteractionEnabled,
+      watch_.ReportDeadBoard(fmt::format("taps {}, paused {}: {}", board.userInteractionEnabled(),
                                          IsPlayPaused(), game_.State().dump()));
   }
 

@@ -72,8 +72,8 @@ void RandomPlayer::NoteSightings() {
   if (const Handle<Board> board = Board::Instance) {
     if (board->outcome() == Board::Outcome::Won) names.push_back("win");
     if (board->outcome() == Board::Outcome::Lost) names.push_back("loss");
-    if (board->boosterCoinPickerActivated) names.push_back("coin picker");
-    if (board->boosterDoubleHolderActivated) names.push_back("double holder");
+    if (board->boosterCoinPickerActivated()) names.push_back("coin picker");
+    if (board->boosterDoubleHolderActivated()) names.push_back("double holder");
     if (game_.options.content.editor) names.push_back("play-test");
   }
   for (const std::string& name : names) sightings_[name] += std::ranges::count(inSight_, name) == 0;

@@ -47,7 +47,7 @@ void PutDeveloperToolsAway() {
 
 bool BoardTakesTap(Rig& game) {
   const Handle<Board> board = Board::Instance;
-  if (board->boosterCoinPickerActivated) game.TryClick("CoinPicker");
+  if (board->boosterCoinPickerActivated()) game.TryClick("CoinPicker");
   for (int cell = 0; cell < kCellCount && board; ++cell) {
     const auto coins = board->boardCells[cell]->coins;
     if (!game.TryTap(cell)) continue;

@@ -85,8 +85,10 @@ PickerBanner& AddBanner(Booster& picker) {
 void AddBoosterButtons(Level& level, SceneObject& column) {
   const auto row = AddGroup(column, "Boosters").Scale(kRowScale);
   row.Pin(Anchor::kBottom, 0, kAdvertStrip + kRowScale * kSize.y / 2);
-  for (int i = 0; i < kBoosterTypeCount; ++i)
+  for (int i = 0; i < kBoosterTypeCount; ++i) {
     level.boosters[i] = AddBooster(row, static_cast<BoosterType>(i));
+    level.boosters[i]->board = level.board;
+  }
   level.pickerBanner = AddBanner(level.booster(BoosterType::CoinPicker));
 }
 

@@ -23,11 +23,11 @@ Routine OpenToTaps(Handle<Board> board) {
 
 void Board::Init(const LevelData& level, BoardHost& host) {
   host_ = &host;
-  objectiveColors = level.objectives;
-  isHardLevel = level.hard;
+  boxes_.colors_ = level.objectives;
+  isHardLevel_ = level.hard;
 
-  objectiveCell = CreateObjectiveCell();
-  objectiveCellExtra = CreateObjectiveCell();
+  boxes_.main_.cell = CreateObjectiveCell();
+  boxes_.second_.cell = CreateObjectiveCell();
   for (int i = 0; i < kHolderCount; ++i) bufferBoard->CreateHolder();
   UpdateLayout();
   bufferBoard->trashCan = Instantiate<BufferCell>(gameConfig().trashCanPrefab, &object());
@@ -36,15 +36,15 @@ void Board::Init(const LevelData& level, BoardHost& host) {
       .SetRotation(HolderRotation());
 
   leftEdgePos_ = Camera::main->ScreenToWorldPoint(Camera::main->column().min).x;
-  coinBox = CreateBox(objectiveColors.at(0), 0);
-  if (objectiveColors.size() > 1) coinBoxNext = CreateBox(objectiveColors[1], leftEdgePos_);
+  boxes_.main_.box = CreateBox(boxes_.colors_.at(0), 0);
+  if (boxes_.colors_.size() > 1) boxes_.second_.box = CreateBox(boxes_.colors_[1], leftEdgePos_);
 
   CreateBoard(level);
   for (const Handle<Cell> cell : boardCells) {
     if (const Coin* top = cell->topCoin(); top && top->tnt) top->tnt->ActivateTNT();
   }
 
-  if (ShowOutOfLivesUnlessLivesLeft() && isHardLevel) host_->AnnounceHardLevel();
+  if (ShowOutOfLivesUnlessLivesLeft() && isHardLevel_) host_->AnnounceHardLevel();
   Run(OpenToTaps(this));
   reviewDue_ = false;  // the level is judged from its first move on
   StartRoutine(FTUEText());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/board/board_host.h"
+#include "game/board/boxes.h"
 #include "game/board/buffer_board.h"
 #include "game/board/coin_box.h"
 #include "game/board/tabletop.h"
@@ -15,8 +16,6 @@ namespace tuppence {
 class Board : public SingletonComponent<Board, Tabletop> {
  public:
   enum class Outcome { Playing, Won, Lost };
-  // Where a box stands: the main one, or the one beside it while the double holder is on.
-  enum class BoxSlot { Main, Second };
 
   // Set-up (board.cpp). The host lives as long as the scene.
   void Init(const LevelData& level, BoardHost& host);
@@ -25,7 +24,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   bool ShowOutOfLivesUnlessLivesLeft();
   // The lives check under the name it is known by.
   bool CheckIfLivesLeft() { return ShowOutOfLivesUnlessLivesLeft(); }
-  void EnableUserInteraction() { userInteractionEnabled = true; }
+  void EnableUserInteraction() { userInteractionEnabled_ = true; }
   // Nothing is under way that could still change the position or the outcome without the player.
   bool isSettled() const;
 
@@ -108,27 +107,24 @@ class Board : public SingletonComponent<Board, Tabletop> {
   // The hint that this level shows once (tutorial/board_hints.cpp)
   Routine FTUEText();
 
+  // What the rest of the game may ask.
+  const Boxes& boxes() const { return boxes_; }
+  bool isHardLevel() const { return isHardLevel_; }
+  bool userInteractionEnabled() const { return userInteractionEnabled_; }
+  // Runs on their way into a box.
+  int coinsAreBeingSent() const { return coinsAreBeingSent_; }
+  // A full box is being closed and replaced.
+  bool nextObjectiveLoading() const { return nextObjectiveLoading_; }
+  bool boosterDoubleHolderActivated() const { return boosterDoubleHolderActivated_; }
+  bool boosterCoinPickerActivated() const { return boosterCoinPickerActivated_; }
+  // What the armed picker may take.
+  const std::vector<Handle<Coin>>& coinsToScale() const { return coinsToScale_; }
+
   // Wired by the scene.
   Handle<BufferBoard> bufferBoard;
   Handle<SceneObject> objectiveBoardBGRect;  // the boxes' parent; a box at local x 0 is centred on screen
   Template coinBoxPrefab;                    // CoinBox
   Template confetti;
-
-  // The main box and the one that waits, or serves as the second box; and the piles that list their coins.
-  Handle<CoinBox> coinBox;
-  Handle<CoinBox> coinBoxNext;
-  Handle<Cell> objectiveCell;
-  Handle<Cell> objectiveCellExtra;
-  std::vector<CoinColor> objectiveColors;  // still to serve
-
-  bool isHardLevel = false;
-  bool userInteractionEnabled = false;
-  int coinsAreBeingSent = 0;  // runs on their way into a box
-  bool nextObjectiveLoading = false;
-  bool boosterDoubleHolderActivated = false;
-  bool boosterCoinPickerActivated = false;
-  std::vector<Handle<Coin>> coinsToScale;
-  std::vector<Handle<SceneObject>> itemsToScale;
 
  private:
   // One run on its way.
@@ -178,7 +174,6 @@ class Board : public SingletonComponent<Board, Tabletop> {
   static Routine RevealHiddenCoinsUnder(Handle<Coin> coin);
   static Routine BreakGlassPanel(Handle<GlassPanel> panel);
 
-  bool IsObjective(std::size_t place, CoinColor color) const;
   bool MainBoxTakes(CoinColor color) const;
   bool SecondBoxTakes(CoinColor color) const;
   std::optional<BoxSlot> BoxTaking(CoinColor color) const;
@@ -202,6 +197,15 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void RefusePick(const Coins& run, const Coin& culprit);
 
   BoardHost* host_ = nullptr;
+  Boxes boxes_;
+  bool isHardLevel_ = false;
+  bool userInteractionEnabled_ = false;
+  int coinsAreBeingSent_ = 0;
+  bool nextObjectiveLoading_ = false;
+  bool boosterDoubleHolderActivated_ = false;
+  bool boosterCoinPickerActivated_ = false;
+  std::vector<Handle<Coin>> coinsToScale_;
+  std::vector<Handle<SceneObject>> itemsToScale_;  // the TNTs of the coins in coinsToScale_
   Outcome outcome_ = Outcome::Playing;
   CoinType lossReason_ = CoinType::Normal;
   std::optional<CoinType> loss_;  // found, and not yet decided
@@ -210,8 +214,6 @@ class Board : public SingletonComponent<Board, Tabletop> {
   CoinType remainingPileType_ = CoinType::Normal;
   bool shutterOn_ = true;
   float leftEdgePos_ = 0;
-  Handle<Cell> leavingBox_;                 // served, its colour struck off, but not yet emptied
-  std::vector<Handle<Cell>> awaitedBoxes_;  // one entry for each run that is flying into a box
   std::optional<double> lastClickedTime_;
   std::vector<RoutineHandle> activities_;
 };

@@ -19,19 +19,19 @@ void Board::UseBoosterExtraBuffer() {
 }
 
 void Board::UseBoosterDoubleHolder() {
-  if (!coinBoxNext) return;
-  boosterDoubleHolderActivated = true;
+  if (!boxes_.second_.box) return;
+  boosterDoubleHolderActivated_ = true;
   host_->SetDoubleHolderAvailable(false);
   Run(SlideInSecondBox());
 }
 
 Routine Board::SlideInSecondBox() {
-  userInteractionEnabled = false;
-  Tweens::LocalMoveX(coinBox->object(), kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
-  Tweens::LocalMoveX(coinBoxNext->object(), -kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
+  userInteractionEnabled_ = false;
+  Tweens::LocalMoveX(boxes_.main_.box->object(), kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
+  Tweens::LocalMoveX(boxes_.second_.box->object(), -kSideBySideX, kSideBySideDuration).SetEase(Ease::OutSine);
   co_await WaitForSeconds(kSideBySideDuration);
   Run(MoveFromBufferToObjectiveBoard());
-  userInteractionEnabled = outcome_ == Outcome::Playing;
+  userInteractionEnabled_ = outcome_ == Outcome::Playing;
 }
 
 }  // namespace tuppence

@@ -46,31 +46,31 @@ Routine CloseGap(Handle<Cell> cell, int pickedTop, int pickedCount) {
 }  // namespace
 
 void Board::ArmCoinPicker() {
-  boosterCoinPickerActivated = true;
+  boosterCoinPickerActivated_ = true;
   SetGlassPanelsAlpha(gameConfig().glassPanelAlphaBooster);
   ListForPicker(PickableCoins(*this, PickerColors()));
 }
 
 std::vector<CoinColor> Board::PickerColors() const {
   const std::size_t boxes =
-      std::min<std::size_t>(objectiveColors.size(), boosterDoubleHolderActivated ? 2 : 1);
-  return {objectiveColors.begin(), objectiveColors.begin() + static_cast<std::ptrdiff_t>(boxes)};
+      std::min<std::size_t>(boxes_.colors_.size(), boosterDoubleHolderActivated_ ? 2 : 1);
+  return {boxes_.colors_.begin(), boxes_.colors_.begin() + static_cast<std::ptrdiff_t>(boxes)};
 }
 
 void Board::ListForPicker(const Coins& pickable) {
-  coinsToScale.assign(pickable.begin(), pickable.end());
-  itemsToScale.clear();
+  coinsToScale_.assign(pickable.begin(), pickable.end());
+  itemsToScale_.clear();
   for (const Coin* coin : pickable) {
-    if (coin->tnt && !Lists(itemsToScale, coin->tnt->object()))
-      itemsToScale.emplace_back(coin->tnt->object());
+    if (coin->tnt && !Lists(itemsToScale_, coin->tnt->object()))
+      itemsToScale_.emplace_back(coin->tnt->object());
   }
-  for (Coin* coin : CoinsOnBoard()) coin->SetDimmed(!Lists(coinsToScale, *coin));
+  for (Coin* coin : CoinsOnBoard()) coin->SetDimmed(!Lists(coinsToScale_, *coin));
 }
 
 // The board goes on under the armed picker: a run lands, a padlock opens, hidden coins show their colour.
 void Board::FollowPickList() {
   const Coins pickable = PickableCoins(*this, PickerColors());
-  if (std::ranges::equal(pickable, coinsToScale, [](const Coin* a, Handle<Coin> b) { return b.get() == a; }))
+  if (std::ranges::equal(pickable, coinsToScale_, [](const Coin* a, Handle<Coin> b) { return b.get() == a; }))
     return;
   ResetCoins();
   ListForPicker(pickable);
@@ -78,19 +78,19 @@ void Board::FollowPickList() {
 }
 
 void Board::DisarmCoinPicker() {
-  boosterCoinPickerActivated = false;
+  boosterCoinPickerActivated_ = false;
   SetGlassPanelsDefaultAlpha();
-  coinsToScale.clear();
+  coinsToScale_.clear();
   for (Coin* coin : object().GetAllInChildren<Coin>()) coin->SetDimmed(false);
 }
 
 void Board::PulsePickable() {
   const Vec3 scale{Vec2(kPulseScale + kPulseSwell * static_cast<float>(std::sin(Time::time() * kPulseRate))),
                    1};
-  for (const Handle<Coin> coin : coinsToScale) {
+  for (const Handle<Coin> coin : coinsToScale_) {
     if (coin) coin->object().SetLocalScale(scale);
   }
-  for (const Handle<SceneObject> item : itemsToScale) {
+  for (const Handle<SceneObject> item : itemsToScale_) {
     if (item) item->SetLocalScale(scale);
   }
 }
@@ -98,7 +98,7 @@ void Board::PulsePickable() {
 void Board::ResetCoins() {
   for (Coin* coin : object().GetAllInChildren<Coin>())
     coin->object().SetLocalScale(coin->onBoard ? 1 : kLandedScale);
-  for (const Handle<SceneObject> item : std::exchange(itemsToScale, {})) {
+  for (const Handle<SceneObject> item : std::exchange(itemsToScale_, {})) {
     if (item) item->SetLocalScale(1);
   }
 }
@@ -108,7 +108,7 @@ void Board::PickClickedRun(Cell& cell) {
   // A box may have filled up since the picker was armed.
   if (run.empty() || (!MainBoxTakes(run.front()->color) && !SecondBoxTakes(run.front()->color))) return;
   if (const Coin* culprit = WhatHoldsPickBack(*this, run)) return RefusePick(run, *culprit);
-  if (!Lists(coinsToScale, *run.front())) return;
+  if (!Lists(coinsToScale_, *run.front())) return;
   const BoxSlot slot = MainBoxTakes(run.front()->color) ? BoxSlot::Main : BoxSlot::Second;
 
   Sounds::Play(SoundType::Reveal);

@@ -98,7 +98,7 @@ void Board::SendConnectedCoins(Coin& coin) {
     // Unlike a tapped run, a partner of the main box's colour stays on its pile when that box is full.
     if (MayBeBroughtAlong(*partner)) {
       SendTopRun(*partner->ownerCell,
-                 IsObjective(0, partner->color) ? BoxSlot::Main : BoxTaking(partner->color));
+                 boxes_.IsObjective(0, partner->color) ? BoxSlot::Main : BoxTaking(partner->color));
     }
   }
 

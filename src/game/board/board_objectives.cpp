@@ -33,19 +33,17 @@ Routine CloseLid(Handle<CoinBox> box) {
 
 }  // namespace
 
-bool Board::IsObjective(std::size_t place, CoinColor color) const {
-  return place < objectiveColors.size() && objectiveColors[place] == color;
+bool Board::MainBoxTakes(CoinColor color) const {
+  return boxes_.IsObjective(0, color) && !boxes_.main_.cell->isFull();
 }
-
-bool Board::MainBoxTakes(CoinColor color) const { return IsObjective(0, color) && !objectiveCell->isFull(); }
 
 // While the main box is leaving, the list of colours has moved on but the second box has not.
 bool Board::SecondBoxTakes(CoinColor color) const {
-  return boosterDoubleHolderActivated && IsObjective(1, color) && coinBoxNext &&
-         coinBoxNext->color() == color && !objectiveCellExtra->isFull();
+  return boosterDoubleHolderActivated_ && boxes_.IsObjective(1, color) && boxes_.second_.box &&
+         boxes_.second_.box->color() == color && !boxes_.second_.cell->isFull();
 }
 
-std::optional<Board::BoxSlot> Board::BoxTaking(CoinColor color) const {
+std::optional<BoxSlot> Board::BoxTaking(CoinColor color) const {
   if (MainBoxTakes(color)) return BoxSlot::Main;
   if (SecondBoxTakes(color)) return BoxSlot::Second;
   return std::nullopt;
@@ -65,14 +63,14 @@ Routine Board::MoveFromBufferToObjectiveBoard() {
     const Coin* coin = holders[i]->topCoin();
     if (coin && MainBoxTakes(coin->color)) co_await SendToBox(holders[i], BoxSlot::Main);
   }
-  if (!boosterDoubleHolderActivated) co_return;
+  if (!boosterDoubleHolderActivated_) co_return;
 
   for (std::size_t i = 0; i < holders.size(); ++i) {
     const Coin* coin = holders[i]->topCoin();
     if (!coin) continue;
     if (const auto slot = BoxTaking(coin->color)) co_await SendToBox(holders[i], *slot);
   }
-  if (objectiveCell->isFull()) {
+  if (boxes_.main_.cell->isFull()) {
     EndDoubleHolder();
     CloseFullBox();
   }
@@ -80,31 +78,31 @@ Routine Board::MoveFromBufferToObjectiveBoard() {
 
 // A change that cannot begin now is dropped, so whatever held it up calls this when it is over.
 void Board::CloseFullBox() {
-  if (objectiveCell->isFull()) Run(CloseBox(BoxSlot::Main));
-  if (objectiveCellExtra->isFull()) Run(CloseBox(BoxSlot::Second));
+  if (boxes_.main_.cell->isFull()) Run(CloseBox(BoxSlot::Main));
+  if (boxes_.second_.cell->isFull()) Run(CloseBox(BoxSlot::Second));
 }
 
 Routine Board::CloseBox(BoxSlot slot) {
   const bool second = slot == BoxSlot::Second;
-  const Handle<CoinBox> completed = second ? coinBoxNext : coinBox;
-  const Handle<Cell> completedCell = second ? objectiveCellExtra : objectiveCell;
-  const bool coinsAreDue = boosterDoubleHolderActivated ? std::ranges::count(awaitedBoxes_, completedCell) > 0
-                                                        : coinsAreBeingSent > 0;
-  if (coinsAreDue || nextObjectiveLoading) co_return;
+  const Handle<CoinBox> completed = second ? boxes_.second_.box : boxes_.main_.box;
+  const Handle<Cell> completedCell = second ? boxes_.second_.cell : boxes_.main_.cell;
+  const bool coinsAreDue =
+      boosterDoubleHolderActivated_ ? boxes_.isAwaited(completedCell) : coinsAreBeingSent_ > 0;
+  if (coinsAreDue || nextObjectiveLoading_) co_return;
 
-  nextObjectiveLoading = true;
+  nextObjectiveLoading_ = true;
   Haptics::Vibrate(Vibration::Medium);
-  if (objectiveColors.size() == 1) Run(Linger(kLastBoxDelay));
+  if (boxes_.colors_.size() == 1) Run(Linger(kLastBoxDelay));
   co_await CloseLid(completed);
-  objectiveColors.erase(objectiveColors.begin() + (second ? 1 : 0));
-  leavingBox_ = completedCell;
+  boxes_.colors_.erase(boxes_.colors_.begin() + (second ? 1 : 0));
+  boxes_.leaving_ = completedCell;
   co_await ReplaceBox(completed);
 
   completedCell->ClearCell();
-  leavingBox_ = nullptr;
+  boxes_.leaving_ = nullptr;
   // The second box becomes the main one together with its coins, those still in the air included.
-  if (!second) std::swap(objectiveCell, objectiveCellExtra);
-  nextObjectiveLoading = false;
+  if (!second) std::swap(boxes_.main_.cell, boxes_.second_.cell);
+  nextObjectiveLoading_ = false;
   EndDoubleHolder();
   Run(CenterMainBox());
   Run(MoveFromBufferToObjectiveBoard());
@@ -113,8 +111,8 @@ Routine Board::CloseBox(BoxSlot slot) {
 
 Routine Board::ReplaceBox(Handle<CoinBox> completed) {
   Handle<CoinBox> coinBoxNextNext;
-  if (objectiveColors.size() > 1) {
-    coinBoxNextNext = CreateBox(objectiveColors[1], kEntryX);
+  if (boxes_.colors_.size() > 1) {
+    coinBoxNextNext = CreateBox(boxes_.colors_[1], kEntryX);
     Tweens::LocalMoveX(coinBoxNextNext->object(), leftEdgePos_, kSlideDuration);
   } else {
     host_->SetDoubleHolderAvailable(false);
@@ -122,28 +120,28 @@ Routine Board::ReplaceBox(Handle<CoinBox> completed) {
 
   Sounds::Play(SoundType::HolderMove);
   Tweens::LocalMoveX(completed->object(), kExitX, kSlideDuration).SetEase(Ease::InSine);
-  if (completed == coinBoxNext) {
+  if (completed == boxes_.second_.box) {
     Tweens::LocalMoveZ(completed->object(), kPassingZ, kPassingRiseDuration).SetEase(Ease::OutSine);
-  } else if (coinBoxNext) {
-    Tweens::LocalMoveX(coinBoxNext->object(), 0, kSlideDuration).SetEase(Ease::InSine);
+  } else if (boxes_.second_.box) {
+    Tweens::LocalMoveX(boxes_.second_.box->object(), 0, kSlideDuration).SetEase(Ease::InSine);
   }
   co_await WaitForSeconds(kSlideDuration);
 
   completed->object().SetActive(false);
   DestroyAfter(completed->object(), kDisposalDelay);
-  if (completed == coinBox) coinBox = coinBoxNext;
-  coinBoxNext = coinBoxNextNext;
+  if (completed == boxes_.main_.box) boxes_.main_.box = boxes_.second_.box;
+  boxes_.second_.box = coinBoxNextNext;
 }
 
 Routine Board::CenterMainBox() {
-  if (!coinBox) co_return;
-  Tweens::LocalMoveX(coinBox->object(), 0, kSlideDuration).SetEase(Ease::OutSine);
+  if (!boxes_.main_.box) co_return;
+  Tweens::LocalMoveX(boxes_.main_.box->object(), 0, kSlideDuration).SetEase(Ease::OutSine);
   co_await WaitForSeconds(kSlideDuration);
 }
 
 void Board::EndDoubleHolder() {
-  if (std::exchange(boosterDoubleHolderActivated, false))
-    host_->SetDoubleHolderAvailable(objectiveColors.size() > 1);
+  if (std::exchange(boosterDoubleHolderActivated_, false))
+    host_->SetDoubleHolderAvailable(boxes_.colors_.size() > 1);
 }
 
 }  // namespace tuppence

@@ -41,12 +41,12 @@ bool Board::CheckIfMovesPossible() {
 // Holders only ever empty into a box of their colour, so what they hold counts as served.
 bool Board::isWinCertain() const {
   std::array<int, kCoinColorCount> owed{};
-  for (const CoinColor color : objectiveColors) owed[static_cast<int>(color)] += kBoxCapacity;
+  for (const CoinColor color : boxes_.colors_) owed[static_cast<int>(color)] += kBoxCapacity;
   const auto count = [&owed](const Cell& cell) {
     for (const Handle<Coin> coin : cell.coins) --owed[static_cast<int>(coin->color)];
   };
-  for (const Handle<Cell> box : {objectiveCell, objectiveCellExtra}) {
-    if (box != leavingBox_) count(*box);
+  for (const Handle<Cell> box : boxes_.cells()) {
+    if (box != boxes_.leaving()) count(*box);
   }
   for (const Handle<BufferCell> holder : bufferBoard->cells) count(*holder);
   return std::ranges::all_of(owed, [](int coins) { return coins <= 0; });
@@ -77,7 +77,7 @@ void Board::ReviewOutcome() {
 
 void Board::EndPlay(Outcome outcome) {
   outcome_ = outcome;
-  userInteractionEnabled = false;
+  userInteractionEnabled_ = false;
   PausePlay(*this);
 }
 
@@ -98,7 +98,7 @@ void Board::ResumeAfterLoss() {
   loss_.reset();
   endHasLingered_ = false;
   reviewDue_ = true;  // a repair that freed nothing loses again
-  userInteractionEnabled = true;
+  userInteractionEnabled_ = true;
   ResumePlay(*this);
 }
 

@@ -39,11 +39,11 @@ void Board::Update() {
   }
   if (IsPlayPaused()) return;
   EaseTimeScale();
-  if (boosterCoinPickerActivated) {
+  if (boosterCoinPickerActivated_) {
     FollowPickList();
     PulsePickable();
   }
-  if (!Input::worldPressed() || !userInteractionEnabled) return;
+  if (!Input::worldPressed() || !userInteractionEnabled_) return;
   Cell* cell = GetClickedCell();
   if (cell && TutorialProgress::AdmitPress(cell->index)) OnCoinClicked(*cell);
 }
@@ -77,7 +77,7 @@ void Board::OnCoinClicked(Cell& selectedCell) {
   if (double& start = Global<LevelContext>().levelStartTime; start < 0) start = Time::time();
   SpeedUpOnQuickTaps();
 
-  if (boosterCoinPickerActivated) {
+  if (boosterCoinPickerActivated_) {
     if (!host_->boosterButtonsUpdating()) PickClickedRun(selectedCell);
     return;
   }
@@ -93,8 +93,9 @@ void Board::OnCoinClicked(Cell& selectedCell) {
 
 // A holder may be about to empty, so a quick player is not sent to the bin while the box is at work.
 bool Board::IsHeldBackByFullHolders(const Cell& cell) {
-  if (!AreAllHoldersFilled() || (coinsAreBeingSent == 0 && !nextObjectiveLoading)) return false;
-  return !IsObjective(0, cell.topCoin()->color) || std::ssize(GetTopCoinGroup(cell)) > objectiveCell->room();
+  if (!AreAllHoldersFilled() || (coinsAreBeingSent_ == 0 && !nextObjectiveLoading_)) return false;
+  return !boxes_.IsObjective(0, cell.topCoin()->color) ||
+         std::ssize(GetTopCoinGroup(cell)) > boxes_.main_.cell->room();
 }
 
 void Board::SpeedUpOnQuickTaps() {
@@ -151,9 +152,9 @@ void Board::MakeMove(Cell& cell) {
 }
 
 Routine Board::HoldTapsAfterMove() {
-  userInteractionEnabled = false;
+  userInteractionEnabled_ = false;
   co_await WaitForSeconds(kLockAfterMove);
-  userInteractionEnabled = outcome_ == Outcome::Playing;
+  userInteractionEnabled_ = outcome_ == Outcome::Playing;
 }
 
 }  // namespace tuppence

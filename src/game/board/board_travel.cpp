@@ -38,7 +38,7 @@ Routine Board::SendCoinsToBufferBoard(Handle<Cell> selectedCell) {
 }
 
 Routine Board::SendToBox(Handle<Cell> selectedCell, BoxSlot slot) {
-  if (slot == BoxSlot::Second && (!coinBoxNext || objectiveCellExtra->isFull())) co_return;
+  if (slot == BoxSlot::Second && (!boxes_.second_.box || boxes_.second_.cell->isFull())) co_return;
   Send send = BeginSend(*selectedCell);
   AimAtBox(send, slot);
   Collect(send, GetTopCoinGroup(*selectedCell));
@@ -52,18 +52,18 @@ Board::Send Board::BeginSend(Cell& source) {
 
 void Board::AimAtBox(Send& send, BoxSlot slot) const {
   const bool second = slot == BoxSlot::Second;
-  send.boxCell = second ? objectiveCellExtra : objectiveCell;
-  send.box = second ? coinBoxNext : coinBox;
+  send.boxCell = second ? boxes_.second_.cell : boxes_.main_.cell;
+  send.box = second ? boxes_.second_.box : boxes_.main_.box;
 }
 
 Routine Board::FlyIntoBox(Send send) {
-  ++coinsAreBeingSent;
-  awaitedBoxes_.push_back(send.boxCell);
+  ++coinsAreBeingSent_;
+  boxes_.awaited_.push_back(send.boxCell);
   RefreshHoldersFullWarning();
   co_await Fly(send);
   co_await WaitForSeconds(kFlightInterval);
-  --coinsAreBeingSent;
-  awaitedBoxes_.erase(std::ranges::find(awaitedBoxes_, send.boxCell));
+  --coinsAreBeingSent_;
+  boxes_.awaited_.erase(std::ranges::find(boxes_.awaited_, send.boxCell));
   CloseFullBox();
   EndSend(send);
 }

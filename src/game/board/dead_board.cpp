@@ -7,9 +7,7 @@
 namespace tuppence {
 namespace {
 
-bool IsBoxUnderWay(const Board& board) {
-  return board.nextObjectiveLoading || board.objectiveCell->isFull() || board.objectiveCellExtra->isFull();
-}
+bool IsBoxUnderWay(const Board& board) { return board.nextObjectiveLoading() || board.boxes().isAnyFull(); }
 
 bool IsKeyUnderWay(const Board& board) {
   return std::ranges::any_of(board.CoinsOnBoard(), [&](const Coin* coin) {
@@ -20,13 +18,14 @@ bool IsKeyUnderWay(const Board& board) {
 }  // namespace
 
 bool IsDeadBoard(const Board& board) {
-  if (board.objectiveColors.empty() || IsBoxUnderWay(board) || IsKeyUnderWay(board)) return false;
+  if (board.boxes().colors().empty() || IsBoxUnderWay(board) || IsKeyUnderWay(board)) return false;
   if (std::ranges::any_of(board.boardCells, [&](Handle<Cell> cell) { return IsMove(board, *cell); }))
     return false;
 
   // The main box, and the second one whether it is in play yet or not.
-  std::vector<CoinColor> wanted{board.objectiveColors.front()};
-  if (board.coinBoxNext && board.objectiveColors.size() > 1) wanted.push_back(board.objectiveColors[1]);
+  const std::vector<CoinColor>& colors = board.boxes().colors();
+  std::vector<CoinColor> wanted{colors.front()};
+  if (board.boxes().hasSecondBox() && colors.size() > 1) wanted.push_back(colors[1]);
   const auto isPulled = [&](Handle<BufferCell> holder) {
     return !holder->coins.empty() && std::ranges::count(wanted, holder->coins.front()->color) > 0;
   };

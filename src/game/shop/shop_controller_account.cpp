@@ -10,15 +10,14 @@ OfferStatus ShopController::StatusOf(const ShopOfferConfig& offer) {
   if (offer.isLimited && DoesAccountContainsOffer(offer)) return OfferStatus::Owned;
   if (GetAvailableItems(offer).empty()) return OfferStatus::Owned;
   if (FindUnmetPrerequisite(offer)) return OfferStatus::Locked;
-  if (offer.isLimitedInTime() && offer.IsLimitedTimeFinished(true)) return OfferStatus::Expired;
+  if (offer.isLimitedInTime() && offer.StartCountdownAndCheckRunOut()) return OfferStatus::Expired;
   return OfferStatus::Available;
 }
 
 const std::string* ShopController::FindUnmetPrerequisite(const ShopOfferConfig& offer) {
   for (const std::string& id : offer.prerequisiteOffers) {
     const ShopOfferConfig* earlier = GetOffer(id);
-    if (!earlier || !(DoesAccountContainsOffer(*earlier) || earlier->IsLimitedTimeFinished(false)))
-      return &id;
+    if (!earlier || !(DoesAccountContainsOffer(*earlier) || earlier->hasLimitedTimeRunOut())) return &id;
   }
   return nullptr;
 }

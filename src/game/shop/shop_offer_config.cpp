@@ -50,9 +50,13 @@ std::int64_t ShopOfferConfig::StartExpireCountdown() const {
   return limitedTimeRemaining();
 }
 
-bool ShopOfferConfig::IsLimitedTimeFinished(bool startCountdown) const {
+bool ShopOfferConfig::hasLimitedTimeRunOut() const {
+  return Prefs::HasKey(EndKey(*this)) && ShopClock::now() > limitedTimeRemaining();
+}
+
+bool ShopOfferConfig::StartCountdownAndCheckRunOut() const {
   if (Prefs::HasKey(EndKey(*this))) return ShopClock::now() > limitedTimeRemaining();
-  return startCountdown && ShopClock::now() >= StartExpireCountdown();
+  return ShopClock::now() >= StartExpireCountdown();
 }
 
 void ShopOfferConfig::ForceExpireOffer() const {

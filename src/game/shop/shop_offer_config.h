@@ -47,7 +47,15 @@ struct ShopOfferConfig {
   bool isLimitedInTime() const { return offerDuration > 0 || !expireDateString.empty(); }
   // Stores the end unless one is stored, and returns it.
   std::int64_t StartExpireCountdown() const;
-  bool IsLimitedTimeFinished(bool startCountdown) const;
+  // A countdown that has begun has run out.
+  bool hasLimitedTimeRunOut() const;
+  // Starts the countdown unless it has begun, as when the offer is first shown, and says whether it has run
+  // out.
+  bool StartCountdownAndCheckRunOut() const;
+  // The two under the name they are known by.
+  bool IsLimitedTimeFinished(bool startCountdown) const {
+    return startCountdown ? StartCountdownAndCheckRunOut() : hasLimitedTimeRunOut();
+  }
   void ForceExpireOffer() const;
   // The stored end, despite the name; long past when there is none.
   std::int64_t limitedTimeRemaining() const;

@@ -5,7 +5,7 @@
 #include "engine/scene/resources.h"
 #include "sdk/ads/ad_config.h"
 #include "sdk/ads/ad_ltv.h"
-#include "sdk/ads/missing_ad_provider.h"
+#include "sdk/ads/base_ad_provider.h"
 #include "sdk/common/log_text.h"
 #include "sdk/core/mosk_core.h"
 

@@ -91,9 +91,11 @@ std::string BoardTest::Position() {
   const Board& b = board();
   if (b.outcome() == Board::Outcome::Won) return "won";
 
-  std::string text = fmt::format("box {}{}", b.objectiveCell->count(), LetterOf(b.objectiveColors.at(0)));
-  if (b.boosterDoubleHolderActivated)
-    text += fmt::format(" {}{}", b.objectiveCellExtra->count(), LetterOf(b.objectiveColors.at(1)));
+  std::string text =
+      fmt::format("box {}{}", b.boxes().at(BoxSlot::Main).cell->count(), LetterOf(b.boxes().colors().at(0)));
+  if (b.boosterDoubleHolderActivated())
+    text +=
+        fmt::format(" {}{}", b.boxes().at(BoxSlot::Second).cell->count(), LetterOf(b.boxes().colors().at(1)));
   text += " |";
   for (const Handle<BufferCell> holder : b.bufferBoard->cells) {
     text += holder->isBlocked() ? " x" : holder->coins.empty() ? " -" : RunsOf(*holder);

@@ -87,7 +87,7 @@ TEST_F(FeedbackTest, ThePickerRefusesARunThatItsLinksHoldBackAndSpendsNothing) {
     EXPECT_EQ(Position(), before);
     EXPECT_THAT(game.recording.sounds, ElementsAre(ClipName(SoundType::WrongTap)));
     EXPECT_THAT(game.recording.vibrations, ElementsAre(Vibration::Medium));
-    EXPECT_TRUE(board().boosterCoinPickerActivated);
+    EXPECT_TRUE(board().boosterCoinPickerActivated());
     EXPECT_EQ(CurrentGame::boosterCount(BoosterType::CoinPicker), 99);
   }
 }
@@ -97,11 +97,11 @@ TEST_F(FeedbackTest, TheArmedPickerFollowsTheBoard) {
   game.Tap(0);
   game.Click("CoinPicker");  // while the key flies to its padlock
   game.Wait(0.1);
-  EXPECT_TRUE(board().coinsToScale.empty());
+  EXPECT_TRUE(board().coinsToScale().empty());
 
   game.Settle();
   game.Wait(0.05);  // the board looks again in its next frame
-  EXPECT_EQ(board().coinsToScale.size(), 1);
+  EXPECT_EQ(board().coinsToScale().size(), 1);
   EXPECT_NE(CoinAt({15, 0}).rendererLogo->materials[0], CoinAt({15, 1}).rendererLogo->materials[0]);
   Do("15@0");
   EXPECT_EQ(Position(), "box 1R | 1Y - - - | 15: 1G");

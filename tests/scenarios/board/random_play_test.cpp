@@ -77,7 +77,7 @@ class RandomPlayTest : public BoardTest, public testing::WithParamInterface<int>
   static Tally Count(const LevelData& level) {
     Tally tally{};
     for (const CoinColor color : level.objectives) tally[static_cast<int>(color)] += kBoxCapacity;
-    for (const CoinColor color : board().objectiveColors) tally[static_cast<int>(color)] -= kBoxCapacity;
+    for (const CoinColor color : board().boxes().colors()) tally[static_cast<int>(color)] -= kBoxCapacity;
     for (const Cell* cell : board().object().GetAllInChildren<Cell>()) {
       if (cell == board().bufferBoard->trashCan.get()) continue;  // its coins are listed in their piles too
       for (const Handle<Coin> coin : cell->coins) ++tally[static_cast<int>(coin->color)];
@@ -93,8 +93,7 @@ class RandomPlayTest : public BoardTest, public testing::WithParamInterface<int>
     for (int i = 0; i < actions && board().outcome() != Board::Outcome::Won; ++i) Act();
     game.Settle();
     ASSERT_EQ(Count(level), dealt);
-    ASSERT_FALSE(board().objectiveCell->isFull() || board().objectiveCellExtra->isFull())
-        << "a full box stayed open";
+    ASSERT_FALSE(board().boxes().isAnyFull()) << "a full box stayed open";
     ASSERT_EQ(game.errorCount(), 0);
   }
 

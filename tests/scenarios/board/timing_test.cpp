@@ -34,7 +34,7 @@ TEST_F(TimingTest, ALeavingMainBoxDoesNotLetTheThirdColourIntoTheSecond) {
   Play(SmallLevel("RBG", {{0, "15R"}, {1, "1Y 2G"}}));
   Do("DoubleHolder");
   game.Tap(0);
-  game.WaitUntil([] { return board().objectiveColors.size() == 2; });
+  game.WaitUntil([] { return board().boxes().colors().size() == 2; });
   Do("1");
   EXPECT_EQ(Position(), "box 0B | 2G - - - | 1: 1Y");
 }
@@ -43,7 +43,7 @@ TEST_F(TimingTest, ASecondBoxThatFillsWhileTheMainOneLeavesStillCloses) {
   Play(SmallLevel("RB", {{0, "15R"}, {1, "15B"}}));
   Do("DoubleHolder");
   game.Tap(0);
-  game.WaitUntil([] { return board().nextObjectiveLoading; });
+  game.WaitUntil([] { return board().nextObjectiveLoading(); });
   Do("1");
   EXPECT_EQ(Position(), "won");
 }
@@ -54,9 +54,9 @@ TEST_F(TimingTest, ABoxWaitsForItsLastCoinEvenWhenTheOtherBoxsRunHasLanded) {
   game.Tap(0);
   game.Wait(0.1);
   game.Tap(1);
-  ASSERT_EQ(board().coinsAreBeingSent, 2);
-  game.WaitUntil([] { return board().coinsAreBeingSent == 1; });
-  EXPECT_FALSE(board().nextObjectiveLoading);
+  ASSERT_EQ(board().coinsAreBeingSent(), 2);
+  game.WaitUntil([] { return board().coinsAreBeingSent() == 1; });
+  EXPECT_FALSE(board().nextObjectiveLoading());
 }
 
 TEST_F(TimingTest, APadlockOpensOnlyWhenItsKeyHasTurned) {

@@ -102,7 +102,7 @@ TEST_F(Losing, HoldersThatEmptyDuringARestartsFadeCostNoSecondLife) {
   Play(SmallLevel("RB", {{0, "1G 3B"}, {15, "15R"}}));
   TapAndSettle({0});
   game.Tap(15);
-  game.WaitUntil([] { return Board::Instance->objectiveColors.size() == 1; });
+  game.WaitUntil([] { return Board::Instance->boxes().colors().size() == 1; });
   game.Click("Restart");
   AwaitNextScene();
   EXPECT_EQ(CurrentGame::lives(), 4);

@@ -76,8 +76,8 @@ TEST_F(Outcome, WhatEndsALevelInOneMoveOrInTheAirIsDecidedOnceAWinOverALoss) {
 TEST_F(Outcome, ABoxOnItsWayOutDoesNotServeTheNextBoxOfItsColour) {
   Play(SmallLevel("RR", {{0, "15R"}, {1, "15R"}}));
   game.Tap(0);
-  game.WaitUntil([] { return Board::Instance->objectiveColors.size() == 1; }, "the first lid to close");
-  ASSERT_TRUE(Board::Instance->nextObjectiveLoading);
+  game.WaitUntil([] { return Board::Instance->boxes().colors().size() == 1; }, "the first lid to close");
+  ASSERT_TRUE(Board::Instance->nextObjectiveLoading());
   EXPECT_FALSE(Board::Instance->isOutcomeCertain());
   game.Tap(1);
   AwaitResult();
@@ -99,7 +99,7 @@ TEST_F(Outcome, NoBoosterIsSpentOnceTheEndIsCertain) {
       if (wins) {
         game.Tap(3);
         game.WaitUntil([] {
-          return Board::Instance->objectiveColors.empty() && !Board::Instance->nextObjectiveLoading;
+          return Board::Instance->boxes().colors().empty() && !Board::Instance->nextObjectiveLoading();
         });
       } else {
         game.Tap(1);
@@ -109,7 +109,7 @@ TEST_F(Outcome, NoBoosterIsSpentOnceTheEndIsCertain) {
       AwaitResult();
       for (int type = 0; type < kBoosterTypeCount; ++type)
         EXPECT_EQ(CurrentGame::boosterCount(BoosterType(type)), 3);
-      EXPECT_FALSE(Board::Instance->boosterCoinPickerActivated);
+      EXPECT_FALSE(Board::Instance->boosterCoinPickerActivated());
       EXPECT_EQ(board()["outcome"], wins ? "won" : "lost");
     }
   }

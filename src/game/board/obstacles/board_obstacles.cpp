@@ -80,7 +80,7 @@ Cell* Board::IceToBreak() const {
   std::erase_if(frozen, [](const Coin* top) { return top->type != CoinType::Ice; });
   if (frozen.empty()) return nullptr;
   const auto wanted =
-      std::ranges::find_if(frozen, [this](const Coin* top) { return IsObjective(0, top->color); });
+      std::ranges::find_if(frozen, [this](const Coin* top) { return boxes_.IsObjective(0, top->color); });
   return (wanted == frozen.end() ? frozen.front() : *wanted)->ownerCell.get();
 }
 
@@ -97,7 +97,7 @@ std::vector<Cell*> Board::ShuttersToOpen() const {
   for (const bool anyColor : {false, true}) {
     for (const Coin* top : TopCoins(boardCells)) {
       Cell& pile = *top->ownerCell;
-      if (!top->isShutterOn || (!anyColor && !IsObjective(0, top->color)) ||
+      if (!top->isShutterOn || (!anyColor && !boxes_.IsObjective(0, top->color)) ||
           std::ranges::count(piles, &pile) > 0)
         continue;
       piles.push_back(&pile);

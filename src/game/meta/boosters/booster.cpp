@@ -29,20 +29,23 @@ void Pulse(SceneObject& icon) {
 
 void Booster::Awake() {
   CurrentGame::events().BoosterCountChanged.Subscribe(*this, [this](BoosterType changed) {
-    if (changed == type) UpdateButton(false);
+    if (changed == type) RefreshWithPulse();
   });
 }
 
 void Booster::Start() {
-  UpdateButton(true);
+  Refresh();
   if (Level::selectedIndex() == unlockLevel && !BoosterKind::Of(type).isClaimed())
     BoosterPopup::Show(type, true);
 }
 
 bool Booster::isUsable() const {
-  const bool rowIsFull = Level::Instance->board->bufferBoard->cells.size() >= kMostHolders;
+  const bool rowIsFull = board->bufferBoard->cells.size() >= kMostHolders;
   return available_ && !(type == BoosterType::ExtraBuffer && rowIsFull);
 }
+
+void Booster::Refresh() { UpdateButton(true); }
+void Booster::RefreshWithPulse() { UpdateButton(false); }
 
 void Booster::UpdateButton(bool isInit) {
   if (Level::selectedIndex() < unlockLevel) {
@@ -69,7 +72,7 @@ void Booster::UpdateButton(bool isInit) {
 
 void Booster::SetAvailable(bool available) {
   available_ = available;
-  UpdateButton(true);
+  Refresh();
 }
 
 void Booster::SetHidden(bool hidden) {
@@ -81,14 +84,14 @@ void Booster::OnBoosterClick() {
   Level& level = *Level::Instance;
   if (level.boosterButtonsUpdating()) return;
   Sounds::Play(SoundType::Button);
-  Board& board = *level.board;
   // Once the level's end is certain, a booster would be wasted.
-  if (board.coinsAreBeingSent > 0 || board.nextObjectiveLoading || IsPlayPaused() || board.isOutcomeCertain())
+  if (board->coinsAreBeingSent() > 0 || board->nextObjectiveLoading() || IsPlayPaused() ||
+      board->isOutcomeCertain())
     return;
 
-  if (board.boosterCoinPickerActivated) {
+  if (board->boosterCoinPickerActivated()) {
     level.ResetBoosterButtons();
-    board.ResetCoins();
+    board->ResetCoins();
   } else if (CurrentGame::boosterCount(type) <= 0) {
     BoosterPopup::Show(type, false);
   } else if (type == BoosterType::CoinPicker) {
@@ -99,13 +102,12 @@ void Booster::OnBoosterClick() {
 }
 
 void Booster::Use() {
-  Board& board = *Level::Instance->board;
-  if (!isUsable() || (type == BoosterType::DoubleHolder && !board.coinBoxNext)) return;
+  if (!isUsable() || (type == BoosterType::DoubleHolder && !board->boxes().hasSecondBox())) return;
   BoosterKind::Of(type).ReportUsed();
   if (type == BoosterType::DoubleHolder) {
-    board.UseBoosterDoubleHolder();
+    board->UseBoosterDoubleHolder();
   } else {
-    board.UseBoosterExtraBuffer();
+    board->UseBoosterExtraBuffer();
   }
   CurrentGame::ChangeBoosterCount(type, -1);
 }

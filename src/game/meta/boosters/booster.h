@@ -9,13 +9,19 @@
 
 namespace tuppence {
 
+class Board;
+
 // A booster's button: locked below its level, then showing the player's stock, or a plus that leads to more.
 class Booster final : public Component {
  public:
   void Awake() override;
   void Start() override;
 
-  // Unless `isInit`, the icon pulses.
+  // Shows the stock, and whether the button may be used.
+  void Refresh();
+  // The same, with a pulse of the icon for a stock that has changed.
+  void RefreshWithPulse();
+  // The two under the name they are known by: unless `isInit`, the icon pulses.
   void UpdateButton(bool isInit);
   // False greys the button out, for a booster that the board has no use for just now.
   void SetAvailable(bool available);
@@ -23,6 +29,7 @@ class Booster final : public Component {
   void SetHidden(bool hidden);
   void OnBoosterClick();
 
+  Handle<Board> board;  // the board that it helps
   BoosterType type = BoosterType::ExtraBuffer;
   int unlockLevel = 1;
   Handle<Button> button;

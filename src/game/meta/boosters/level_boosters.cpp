@@ -12,7 +12,7 @@ void Level::EnlargeCoinPickerButton() {
   board->ArmCoinPicker();
   booster(BoosterType::ExtraBuffer).SetHidden(true);
   booster(BoosterType::DoubleHolder).SetHidden(true);
-  pickerBanner->Unfold(!board->coinsToScale.empty()).OnComplete(*this, [this] {
+  pickerBanner->Unfold(!board->coinsToScale().empty()).OnComplete(*this, [this] {
     boosterButtonsUpdating_ = false;
   });
 }
@@ -23,7 +23,7 @@ void Level::ResetBoosterButtons() {
   booster(BoosterType::ExtraBuffer).SetHidden(false);
   booster(BoosterType::DoubleHolder).SetHidden(false);
   pickerBanner->Fold().OnComplete(*this, [this] {
-    for (const Handle<Booster> button : boosters) button->UpdateButton(true);
+    for (const Handle<Booster> button : boosters) button->Refresh();
     boosterButtonsUpdating_ = false;
   });
 }

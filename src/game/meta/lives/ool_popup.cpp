@@ -86,7 +86,7 @@ void OOLPopup::Refill(int hearts, float landingScale, void (*greet)(Life* popupW
   }
   advert->Withdraw();
   StepAside();
-  if (level.board->isHardLevel) level.AnnounceHardLevel();
+  if (level.board->isHardLevel()) level.AnnounceHardLevel();
 }
 
 void OOLPopup::HideClass() { Close({.linger = 0.1f}); }
