@@ -79,7 +79,8 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void ResumeAfterLoss();
 
   // What a move does to the obstacles, and keep playing's repairs (obstacles/board_obstacles.cpp)
-  void HitFrozenCells(const Cell& excludedCell);
+  // The ice cubes that a move on the pile hits: on top of the other piles, clear of glass.
+  std::vector<Handle<IceCube>> IceHitByMove(const Cell& movedCell) const;
   void DecrementTNTFuses(const Cell& excludedCell);
   void ShutterToggle();
   Routine BreakWithHammerCoroutine(Handle<Cell> selectedCell);

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "game/board/board.h"
 #include "game/board/links/key_flight.h"
+#include "game/board/moves.h"
 #include "game/board/obstacles/glass_queries.h"
 #include "game/board/obstacles/ice_cube.h"
 #include "game/board/obstacles/tnt.h"
@@ -94,10 +95,11 @@ void Board::LeaveBoard(Coin& coin, Cell& source) {
 void Board::SendConnectedCoins(Coin& coin) {
   if (Coin* partner = RopePartnerOf(coin)) {
     CutRope(coin, *partner);
-    Cell& cell = *partner->ownerCell;
     // Unlike a tapped run, a partner of the main box's colour stays on its pile when that box is full.
-    if (std::ranges::count(GetTopCoinGroup(cell), partner) > 0)
-      SendTopRun(cell, boxes_.IsObjective(0, partner->color) ? BoxSlot::Main : BoxTaking(partner->color));
+    if (MayBeBroughtAlong(*partner)) {
+      SendTopRun(*partner->ownerCell,
+                 boxes_.IsObjective(0, partner->color) ? BoxSlot::Main : BoxTaking(partner->color));
+    }
   }
 
   if (std::exchange(coin.isKey, false)) {

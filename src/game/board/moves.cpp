@@ -25,8 +25,15 @@ bool Holds(const Coins& coins, const Coin* coin) { return std::ranges::count(coi
 
 bool IsHeldFast(const Coin& coin) { return coin.isShutterOn || coin.isLocked || coin.isChained; }
 
+bool MayBeBroughtAlong(const Coin& partner) {
+  const Cell& cell = *partner.ownerCell;
+  const Coin& top = *cell.topCoin();
+  return Holds(GetTopCoinGroup(cell), &partner) && !IsAnyGlassPanelOnTop(top) && top.type != CoinType::Ice &&
+         !IsHeldFast(top);
+}
+
 bool MayFollowItsRope(const Coin& partner) {
-  return IsFreeTop(partner) && partner.type != CoinType::Ice && !IsHeldFast(partner);
+  return &partner == partner.ownerCell->topCoin() && MayBeBroughtAlong(partner);
 }
 
 const Coin* RopeInTheWay(const Tabletop& board, const Coin& top) {

@@ -10,8 +10,10 @@ namespace tuppence {
 
 // A closed shutter, a padlock, or the chains on an anchor.
 bool IsHeldFast(const Coin& coin);
-// The other end of a tapped rope goes along only from the top of its pile, free of ice, of holds and of
-// glass.
+// A departing coin's rope brings its partner's run along only when that run is the top of its pile and a tap
+// could take it there: free of glass, of holds and of ice. Otherwise the rope only tears.
+bool MayBeBroughtAlong(const Coin& partner);
+// The other end of a tapped rope goes along only from the top of its pile, as above.
 bool MayFollowItsRope(const Coin& partner);
 
 // What stops a tap on this top coin for its links, or none: a rope partner that may not follow, or a key or

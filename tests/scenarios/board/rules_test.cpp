@@ -120,6 +120,21 @@ const Rule kLinks[] = {
    "box 1R | 5G - - - | 0: 1B | lost Tnt"},
   {"DepartedShutterDoesNotCount", L("RB", {{0, "1Ro 1R"}, {1, "1G 1B"}}).Rope({0, 0}, {1, 0}), "0 1",
    "box 2R | 1B - - - | 1: 1G"},
+  // A rope from inside the tapped run brings its partner's run along only where a tap could take it, judged as
+  // the tap finds the board; otherwise it only tears.
+  {"PartnerShutAtTheTapStays", L("RB", {{0, "2R"}, {1, "2G#"}, {2, "1B"}}).Rope({0, 0}, {1, 0}), "0",
+   "box 2R | - - - - | 1: 2Go | 2: 1B"},
+  {"PartnerOpenAtTheTapGoes", L("RB", {{0, "2R"}, {1, "2Go"}, {2, "1B"}}).Rope({0, 0}, {1, 0}), "0",
+   "box 2R | 2G - - - | 2: 1B"},
+  {"PadlockedPartnerStays", L("RB", {{0, "2R"}, {1, "1G"}, {2, "1B"}}).Rope({0, 0}, {1, 0}).Key({2, 0}, {1, 0}), "0",
+   "box 2R | - - - - | 1: 1GL | 2: 1B"},
+  {"AnchorPartnerStays", L("RB", {{0, "2R"}, {1, "1G"}, {2, "1B"}}).Rope({0, 0}, {1, 0}).Chain({{1, 0}, {2, 0}}), "0",
+   "box 2R | - - - - | 1: 1GC | 2: 1B"},
+  {"PartnerFrozenAtTheTapStays", L("RB", {{0, "2R"}, {1, "1G*"}, {2, "1B 1Y"}}).Rope({0, 0}, {1, 0}), "2 2 0",
+   "box 2R | 1Y 1B - - | 1: 1G"},
+  {"PartnersOwnRopeStopsAtAShutter",
+   L("RB", {{0, "1R"}, {1, "2G"}, {2, "1Y#"}}).Rope({0, 0}, {1, 1}).Rope({1, 0}, {2, 0}), "0",
+   "box 1R | 2G - - - | 2: 1Yo"},
 
   {"AnchorWaitsForEveryChain", L("RB", {{0, "2R"}, {1, "1G"}, {2, "1B"}}).Chain({{0, 1}, {1, 0}, {2, 0}}), "1 0",
    "box 0R | 1G - - - | 0: 1R 1RC | 2: 1B"},

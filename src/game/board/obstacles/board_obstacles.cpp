@@ -31,11 +31,13 @@ void OpenShuttersForGood(const Cell& cell) {
 
 }  // namespace
 
-void Board::HitFrozenCells(const Cell& excludedCell) {
-  for (const Coin* top : TopCoins(boardCells, &excludedCell)) {
+std::vector<Handle<IceCube>> Board::IceHitByMove(const Cell& movedCell) const {
+  std::vector<Handle<IceCube>> cubes;
+  for (const Coin* top : TopCoins(boardCells, &movedCell)) {
     if (top->type == CoinType::Ice && !IsAnyGlassPanelOnTop(*top))
-      top->ownerCell->iceCubeList.back()->HitIce();
+      cubes.push_back(top->ownerCell->iceCubeList.back());
   }
+  return cubes;
 }
 
 void Board::DecrementTNTFuses(const Cell& excludedCell) {
