@@ -331,8 +331,11 @@ class PairingPlayer {
       Settle();
       if (!OnSameBoard() || Fingerprint(watch_.last()) != before || !IsQuiet()) return;
     }
-    // The coin picker can still reach what no tap can.
+    // The double holder would open the next box, which may still take from the holders or through the picker,
+    // so only a board without one, or on which it is in use, can be judged dead.
     Board& board = *board_;
+    if (board.boxes().hasSecondBox() && !board.boosterDoubleHolderActivated()) return;
+    // The coin picker can still reach what no tap can.
     board.ArmCoinPicker();
     const bool pickable = !board.coinsToScale().empty();
     board.DisarmCoinPicker();

@@ -41,6 +41,8 @@ const Rule kDeadBoards[] = {
    "box 0R | 1Y - - - | 0: 1G? | 1: 1RL | lost Normal"},
   {"KeysThatLockEachOther", L("RB", {{0, "1G 1P"}, {1, "1O 1K"}, {2, "1Y"}}).Key({0, 0}, {1, 1}).Key({1, 0}, {0, 1}),
    "2", "box 0R | 1Y - - - | 0: 1G 1PL | 1: 1O 1KL | lost Normal"},
+  {"KeyToAShutteredPadlock", L("RB", {{0, "1B"}, {1, "1Ro"}, {2, "1Y"}}).Key({0, 0}, {1, 0}), "2",
+   "box 0R | 1Y - - - | 0: 1B | 1: 1R#L | lost Normal"},
   {"EmptiedWithBoxesLeft", L("RB", {{0, "1Y"}}), "0", "box 0R | 1Y - - - | lost Normal"},
   {"AliveUntilTheSecondBoxHasPulled", L("RB", {{0, "2B"}}), "0 DoubleHolder", "box 0R 2B | - - - - | lost Normal"},
   {"AliveUntilThePickerHasPicked",
