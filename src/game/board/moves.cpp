@@ -78,7 +78,10 @@ Coins PickableCoins(const Tabletop& board, std::span<const CoinColor> wanted) {
     const Coins group = GetGroupOfCoin(*coin);
     if (WhatHoldsPickBack(board, group)) continue;
     if (coin->connectionIndex != 0 && !IsFreeTop(*coin)) {
-      for (Coin* member : group) add(member);
+      // Judged by its highest coin, as any run is: a shutter or ice there holds the whole run back.
+      if (IsOpenToPicker(*group.back())) {
+        for (Coin* member : group) add(member);
+      }
     } else if (IsCoinGroupInBetween(*coin) && !CoinBelongsToConnectedGroup(*coin)) {
       add(coin);
     }

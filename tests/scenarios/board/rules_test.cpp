@@ -167,6 +167,11 @@ const Rule kBoosters[] = {
   {"PickDefusesTnt", L("RB", {{15, "5R! 1G"}}).Fuse(3), "CoinPicker 15@2", "box 5R | - - - - | 15: 1G"},
   {"PickTakesTheRopePartner", L("RB", {{15, "2R 1G"}, {0, "2B"}}).Rope({15, 1}, {0, 1}), "CoinPicker 15@1",
    "box 2R | 2B - - - | 15: 1G"},
+  // A roped run is listed whole, but only when its highest coin is open to the picker.
+  {"PickerLeavesARopedRunUnderAShutter", L("RB", {{15, "1R 1R# 1G"}, {0, "1B"}}).Rope({15, 0}, {0, 0}),
+   "CoinPicker 15@0", "box 0R | - - - - | 0: 1B | 15: 1R 1R# 1G"},
+  {"PickerLeavesAFrozenRopedRun", L("RB", {{15, "1R 1R* 1G"}, {0, "1B"}}).Rope({15, 0}, {0, 0}), "CoinPicker 15@0",
+   "box 0R | - - - - | 0: 1B | 15: 1R 1R* 1G"},
 };
 // clang-format on
 
