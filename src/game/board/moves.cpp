@@ -25,15 +25,19 @@ bool Holds(const Coins& coins, const Coin* coin) { return std::ranges::count(coi
 
 bool IsHeldFast(const Coin& coin) { return coin.isShutterOn || coin.isLocked || coin.isChained; }
 
-bool MayBeBroughtAlong(const Coin& partner) {
-  const Cell& cell = *partner.ownerCell;
-  const Coin& top = *cell.topCoin();
-  return Holds(GetTopCoinGroup(cell), &partner) && !IsAnyGlassPanelOnTop(top) && top.type != CoinType::Ice &&
-         !IsHeldFast(top);
+bool MayFollowItsRope(const Coin& partner) {
+  return IsFreeTop(partner) && partner.type != CoinType::Ice && !IsHeldFast(partner);
 }
 
-bool MayFollowItsRope(const Coin& partner) {
-  return &partner == partner.ownerCell->topCoin() && MayBeBroughtAlong(partner);
+Coins RunsFreeToFollow(const Tabletop& board) {
+  Coins runs;
+  for (const Handle<Cell>& cell : board.boardCells) {
+    const Coin* top = cell->topCoin();
+    if (!top || top->inBin || !MayFollowItsRope(*top)) continue;
+    const Coins run = GetTopCoinGroup(*cell);
+    runs.insert(runs.end(), run.begin(), run.end());
+  }
+  return runs;
 }
 
 const Coin* RopeInTheWay(const Tabletop& board, const Coin& top) {

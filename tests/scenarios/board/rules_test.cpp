@@ -132,6 +132,8 @@ const Rule kLinks[] = {
    "box 2R | - - - - | 1: 1GC | 2: 1B"},
   {"PartnerFrozenAtTheTapStays", L("RB", {{0, "2R"}, {1, "1G*"}, {2, "1B 1Y"}}).Rope({0, 0}, {1, 0}), "2 2 0",
    "box 2R | 1Y 1B - - | 1: 1G"},
+  {"AnchorFreedByTheSameRunStays", L("RB", {{0, "2R"}, {1, "2G"}}).Rope({0, 0}, {1, 0}).Chain({{1, 1}, {0, 1}}), "0",
+   "box 2R | - - - - | 1: 2G"},
   {"PartnersOwnRopeStopsAtAShutter",
    L("RB", {{0, "1R"}, {1, "2G"}, {2, "1Y#"}}).Rope({0, 0}, {1, 1}).Rope({1, 0}, {2, 0}), "0",
    "box 1R | 2G - - - | 2: 1Yo"},
