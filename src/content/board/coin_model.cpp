@@ -31,13 +31,17 @@ constexpr std::array<CoinLook, kCoinColorCount> kLooks{{
 constexpr Color kDimmed = Rgb(0x9496B6);
 
 constexpr int kSegments = 24;
+// Every coin of a pile draws the front of its edge, so each of its segments costs 270 times over. Its curve
+// is a few pixels high, where a coarser one cannot be told apart; the back of the edge outlines the top of a
+// pile, so it keeps the full count.
+constexpr int kEdgeSegments = 8;
 constexpr float kBevel = 0.045f;
 constexpr Vec2 kEmblemSize{0.56f, 0.62f};  // drawn tall, as the camera foreshortens it
 constexpr float kTolerance = 0.002f;
 
 MeshRef MakeMesh() {
   const Outline round = Outlines::Circle(kCoinRadius, kSegments);
-  const Outline front = Outlines::Arc(kCoinRadius, kFront - 90, kFront + 90, kSegments / 2);
+  const Outline front = Outlines::Arc(kCoinRadius, kFront - 90, kFront + 90, kEdgeSegments);
   const Outline back = Outlines::Arc(kCoinRadius, kFront + 90, kFront + 270, kSegments / 2);
   const ProfilePoint foot{0, kCoinHalfHeight - kBevel, Grey(0.7f)};
   const ProfilePoint brim{-kBevel, -kCoinHalfHeight};

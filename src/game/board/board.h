@@ -79,8 +79,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void ResumeAfterLoss();
 
   // What a move does to the obstacles, and keep playing's repairs (obstacles/board_obstacles.cpp)
-  // The ice cubes that a move on the pile hits: on top of the other piles, clear of glass.
-  std::vector<Handle<IceCube>> IceHitByMove(const Cell& movedCell) const;
+  void HitFrozenCells(const Cell& excludedCell);
   void DecrementTNTFuses(const Cell& excludedCell);
   void ShutterToggle();
   Routine BreakWithHammerCoroutine(Handle<Cell> selectedCell);
@@ -167,6 +166,8 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void MoveToHolderOrBin(Coin& coin);
   void LeaveBoard(Coin& coin, Cell& source);
   void SendConnectedCoins(Coin& coin);
+  // For the send that a tap or a pick starts, and the sends that its ropes start in turn.
+  void NoteRunsFreeToFollow();
   Routine FlyIntoBox(Send send);
   Routine Fly(Send send);
   void HandOver(const Send& send);
@@ -214,6 +215,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   CoinType remainingPileType_ = CoinType::Normal;
   bool shutterOn_ = true;
   float leftEdgePos_ = 0;
+  std::vector<Handle<Coin>> runsFreeToFollow_;  // RunsFreeToFollow, while a tap's or a pick's runs leave
   std::optional<double> lastClickedTime_;
   std::vector<RoutineHandle> activities_;
 };

@@ -119,10 +119,12 @@ void Board::PickClickedRun(Cell& cell) {
   ResetCoins();
 
   const int pickedTop = run.front()->index;
+  NoteRunsFreeToFollow();
   Send send = BeginSend(cell);
   send.picked = true;
   AimAtBox(send, slot);
   Collect(send, run);
+  runsFreeToFollow_.clear();
   Run(CloseGap(cell, pickedTop, static_cast<int>(send.actualCoins.size())));
   Run(FlyIntoBox(std::move(send)));
 }

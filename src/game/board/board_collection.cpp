@@ -92,11 +92,16 @@ void Board::LeaveBoard(Coin& coin, Cell& source) {
   SendConnectedCoins(coin);
 }
 
+void Board::NoteRunsFreeToFollow() {
+  const Coins runs = RunsFreeToFollow(*this);
+  runsFreeToFollow_.assign(runs.begin(), runs.end());
+}
+
 void Board::SendConnectedCoins(Coin& coin) {
   if (Coin* partner = RopePartnerOf(coin)) {
     CutRope(coin, *partner);
     // Unlike a tapped run, a partner of the main box's colour stays on its pile when that box is full.
-    if (MayBeBroughtAlong(*partner)) {
+    if (std::ranges::count(runsFreeToFollow_, partner->id(), &Handle<Coin>::id) > 0) {
       SendTopRun(*partner->ownerCell,
                  boxes_.IsObjective(0, partner->color) ? BoxSlot::Main : BoxTaking(partner->color));
     }

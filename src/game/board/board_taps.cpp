@@ -139,16 +139,14 @@ bool Board::RefusedByPartner(Coin& top) {
 
 void Board::MakeMove(Cell& cell) {
   const Coin& top = *cell.topCoin();
+  NoteRunsFreeToFollow();  // before the move flips a shutter or breaks ice that a rope's partner waits on
   if (top.tnt) top.tnt->DefuseBomb();
+  HitFrozenCells(cell);
   DecrementTNTFuses(cell);
-  // The run, and the runs that its ropes bring along, leave the board as the tap found it; only then does the
-  // move reach the ice and the shutters of the piles left behind. The ice that it hits is the ice that was on
-  // top, not what the leaving runs uncover.
-  const std::vector<Handle<IceCube>> ice = IceHitByMove(cell);
-  SendTopRun(cell, BoxTaking(top.color));
-  for (const Handle<IceCube>& cube : ice) cube->HitIce();
   ShutterToggle();
   Run(HoldTapsAfterMove());
+  SendTopRun(cell, BoxTaking(top.color));
+  runsFreeToFollow_.clear();
 }
 
 Routine Board::HoldTapsAfterMove() {

@@ -25,15 +25,19 @@ bool Holds(const Coins& coins, const Coin* coin) { return std::ranges::count(coi
 
 bool IsHeldFast(const Coin& coin) { return coin.isShutterOn || coin.isLocked || coin.isChained; }
 
-bool MayBeBroughtAlong(const Coin& partner) {
-  const Cell& cell = *partner.ownerCell;
-  const Coin& top = *cell.topCoin();
-  return Holds(GetTopCoinGroup(cell), &partner) && !IsAnyGlassPanelOnTop(top) && top.type != CoinType::Ice &&
-         !IsHeldFast(top);
+bool MayFollowItsRope(const Coin& partner) {
+  return IsFreeTop(partner) && partner.type != CoinType::Ice && !IsHeldFast(partner);
 }
 
-bool MayFollowItsRope(const Coin& partner) {
-  return &partner == partner.ownerCell->topCoin() && MayBeBroughtAlong(partner);
+Coins RunsFreeToFollow(const Tabletop& board) {
+  Coins runs;
+  for (const Handle<Cell>& cell : board.boardCells) {
+    const Coin* top = cell->topCoin();
+    if (!top || top->inBin || !MayFollowItsRope(*top)) continue;
+    const Coins run = GetTopCoinGroup(*cell);
+    runs.insert(runs.end(), run.begin(), run.end());
+  }
+  return runs;
 }
 
 const Coin* RopeInTheWay(const Tabletop& board, const Coin& top) {
@@ -78,7 +82,10 @@ Coins PickableCoins(const Tabletop& board, std::span<const CoinColor> wanted) {
     const Coins group = GetGroupOfCoin(*coin);
     if (WhatHoldsPickBack(board, group)) continue;
     if (coin->connectionIndex != 0 && !IsFreeTop(*coin)) {
-      for (Coin* member : group) add(member);
+      // Judged by its highest coin, as any run is: a shutter or ice there holds the whole run back.
+      if (IsOpenToPicker(*group.back())) {
+        for (Coin* member : group) add(member);
+      }
     } else if (IsCoinGroupInBetween(*coin) && !CoinBelongsToConnectedGroup(*coin)) {
       add(coin);
     }

@@ -10,11 +10,13 @@ namespace tuppence {
 
 // A closed shutter, a padlock, or the chains on an anchor.
 bool IsHeldFast(const Coin& coin);
-// A departing coin's rope brings its partner's run along only when that run is the top of its pile and a tap
-// could take it there: free of glass, of holds and of ice. Otherwise the rope only tears.
-bool MayBeBroughtAlong(const Coin& partner);
-// The other end of a tapped rope goes along only from the top of its pile, as above.
+// The other end of a tapped rope goes along only from the top of its pile, free of ice, of holds and of
+// glass.
 bool MayFollowItsRope(const Coin& partner);
+// The runs that a departing coin's rope may bring along: the top runs of the piles whose top coin could
+// follow a rope. Taken before a move or a pick changes anything, so that a partner is judged as the tapped
+// coin is, whatever the move then does to shutters, ice and chains.
+Coins RunsFreeToFollow(const Tabletop& board);
 
 // What stops a tap on this top coin for its links, or none: a rope partner that may not follow, or a key or
 // padlock that is not yet plain.

@@ -134,6 +134,8 @@ const Rule kLinks[] = {
    "box 2R | - - - - | 1: 1GC | 2: 1B"},
   {"PartnerFrozenAtTheTapStays", L("RB", {{0, "2R"}, {1, "1G*"}, {2, "1B 1Y"}}).Rope({0, 0}, {1, 0}), "2 2 0",
    "box 2R | 1Y 1B - - | 1: 1G"},
+  {"AnchorFreedByTheSameRunStays", L("RB", {{0, "2R"}, {1, "2G"}}).Rope({0, 0}, {1, 0}).Chain({{1, 1}, {0, 1}}), "0",
+   "box 2R | - - - - | 1: 2G"},
   {"PartnersOwnRopeStopsAtAShutter",
    L("RB", {{0, "1R"}, {1, "2G"}, {2, "1Y#"}}).Rope({0, 0}, {1, 1}).Rope({1, 0}, {2, 0}), "0",
    "box 1R | 2G - - - | 2: 1Yo"},
@@ -169,6 +171,11 @@ const Rule kBoosters[] = {
   {"PickDefusesTnt", L("RB", {{15, "5R! 1G"}}).Fuse(3), "CoinPicker 15@2", "box 5R | - - - - | 15: 1G"},
   {"PickTakesTheRopePartner", L("RB", {{15, "2R 1G"}, {0, "2B"}}).Rope({15, 1}, {0, 1}), "CoinPicker 15@1",
    "box 2R | 2B - - - | 15: 1G"},
+  // A roped run is listed whole, but only when its highest coin is open to the picker.
+  {"PickerLeavesARopedRunUnderAShutter", L("RB", {{15, "1R 1R# 1G"}, {0, "1B"}}).Rope({15, 0}, {0, 0}),
+   "CoinPicker 15@0", "box 0R | - - - - | 0: 1B | 15: 1R 1R# 1G"},
+  {"PickerLeavesAFrozenRopedRun", L("RB", {{15, "1R 1R* 1G"}, {0, "1B"}}).Rope({15, 0}, {0, 0}), "CoinPicker 15@0",
+   "box 0R | - - - - | 0: 1B | 15: 1R 1R* 1G"},
 };
 // clang-format on
 

@@ -31,13 +31,11 @@ void OpenShuttersForGood(const Cell& cell) {
 
 }  // namespace
 
-std::vector<Handle<IceCube>> Board::IceHitByMove(const Cell& movedCell) const {
-  std::vector<Handle<IceCube>> cubes;
-  for (const Coin* top : TopCoins(boardCells, &movedCell)) {
+void Board::HitFrozenCells(const Cell& excludedCell) {
+  for (const Coin* top : TopCoins(boardCells, &excludedCell)) {
     if (top->type == CoinType::Ice && !IsAnyGlassPanelOnTop(*top))
-      cubes.push_back(top->ownerCell->iceCubeList.back());
+      top->ownerCell->iceCubeList.back()->HitIce();
   }
-  return cubes;
 }
 
 void Board::DecrementTNTFuses(const Cell& excludedCell) {
