@@ -101,7 +101,7 @@ void SeeBoard(const Board& board, Sighting& sighting) {
   sighting.outcome = board.outcome();
   sighting.winCertain = WinIsCertain(board);
   sighting.decided =
-      sighting.winCertain || board.outcome() != Board::Outcome::Playing || board.CheckIfTrashIsFull();
+      sighting.winCertain || board.outcome() != Board::Outcome::Playing || board.HasCoinInBin();
 }
 
 void SeeResult(Sighting& sighting) {

@@ -68,7 +68,10 @@ class Board : public SingletonComponent<Board, Tabletop> {
   CoinType lossReason() const { return lossReason_; }
   bool isOutcomeCertain() const;
   bool CheckIfMovesPossible();
-  bool CheckIfTrashIsFull() const;
+  // One coin in the bin loses the level.
+  bool HasCoinInBin() const;
+  // Under the name it is known by, though the bin is far from full.
+  bool CheckIfTrashIsFull() const { return HasCoinInBin(); }
   // Stands unless the win is certain by the time the board comes to rest. The first loss found is the reason.
   void LevelFailed(CoinType reason);
   // Declares the win and shows it, unless the level has already ended.

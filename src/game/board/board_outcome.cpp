@@ -25,7 +25,7 @@ int SecondsPlayed() { return Global<LevelContext>().secondsPlayed(); }
 
 }  // namespace
 
-bool Board::CheckIfTrashIsFull() const { return !bufferBoard->trashCan->coins.empty(); }
+bool Board::HasCoinInBin() const { return !bufferBoard->trashCan->coins.empty(); }
 
 bool Board::CheckIfMovesPossible() {
   if (std::ranges::any_of(boardCells, [](Handle<Cell> cell) { return cell->IsPickable(); })) return true;
@@ -53,7 +53,7 @@ bool Board::isWinCertain() const {
 }
 
 bool Board::isOutcomeCertain() const {
-  return outcome_ != Outcome::Playing || loss_ || CheckIfTrashIsFull() || isWinCertain();
+  return outcome_ != Outcome::Playing || loss_ || HasCoinInBin() || isWinCertain();
 }
 
 void Board::LevelFailed(CoinType reason) {
@@ -63,7 +63,7 @@ void Board::LevelFailed(CoinType reason) {
 // Called whenever the board has come to rest after a change.
 void Board::ReviewOutcome() {
   const bool wins = isWinCertain();
-  if (!wins && !loss_ && CheckIfTrashIsFull()) loss_ = CoinType::Normal;
+  if (!wins && !loss_ && HasCoinInBin()) loss_ = CoinType::Normal;
   if (!wins && !loss_ && !CheckIfMovesPossible()) loss_ = remainingPileType_;
   if (!wins && !loss_ && IsDeadBoard(*this)) loss_ = CoinType::Normal;
   if (!wins && !loss_) return;

@@ -100,7 +100,7 @@ std::string BoardTest::Position() {
   for (const Handle<BufferCell> holder : b.bufferBoard->cells) {
     text += holder->isBlocked() ? " x" : holder->coins.empty() ? " -" : RunsOf(*holder);
   }
-  if (b.CheckIfTrashIsFull()) text += fmt::format(" | bin {}", b.bufferBoard->trashCan->count());
+  if (b.HasCoinInBin()) text += fmt::format(" | bin {}", b.bufferBoard->trashCan->count());
   for (const Handle<Cell> cell : b.boardCells) {
     if (!RunsOf(*cell).empty()) text += fmt::format(" | {}:{}", cell->index, PileOf(*cell));
   }
