@@ -67,7 +67,11 @@ class Board : public SingletonComponent<Board, Tabletop> {
   Outcome outcome() const { return outcome_; }
   CoinType lossReason() const { return lossReason_; }
   bool isOutcomeCertain() const;
-  bool CheckIfMovesPossible();
+  // Whether a tap can take a pile, or the board is bare. When not, the first pile whose top coin is not plain
+  // is noted as the reason for the loss to come.
+  bool NoteBlockerUnlessMoveLeft();
+  // Under the name it is known by.
+  bool CheckIfMovesPossible() { return NoteBlockerUnlessMoveLeft(); }
   // One coin in the bin loses the level.
   bool HasCoinInBin() const;
   // Under the name it is known by, though the bin is far from full.

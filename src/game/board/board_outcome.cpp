@@ -27,7 +27,7 @@ int SecondsPlayed() { return Global<LevelContext>().secondsPlayed(); }
 
 bool Board::HasCoinInBin() const { return !bufferBoard->trashCan->coins.empty(); }
 
-bool Board::CheckIfMovesPossible() {
+bool Board::NoteBlockerUnlessMoveLeft() {
   if (std::ranges::any_of(boardCells, [](Handle<Cell> cell) { return cell->IsPickable(); })) return true;
   for (const Handle<Cell> cell : boardCells) {
     if (const Coin* top = cell->topCoin(); top && top->type != CoinType::Normal) {
@@ -64,7 +64,7 @@ void Board::LevelFailed(CoinType reason) {
 void Board::ReviewOutcome() {
   const bool wins = isWinCertain();
   if (!wins && !loss_ && HasCoinInBin()) loss_ = CoinType::Normal;
-  if (!wins && !loss_ && !CheckIfMovesPossible()) loss_ = remainingPileType_;
+  if (!wins && !loss_ && !NoteBlockerUnlessMoveLeft()) loss_ = remainingPileType_;
   if (!wins && !loss_ && IsDeadBoard(*this)) loss_ = CoinType::Normal;
   if (!wins && !loss_) return;
   if (!std::exchange(endHasLingered_, true)) return Run(Linger(wins ? kWinPopupDelay : kLossPopupDelay));

@@ -32,7 +32,7 @@ struct Loss {
   bool (*helps)(Board&);
 };
 
-bool LeavesAMove(Board& board) { return board.CheckIfMovesPossible(); }
+bool LeavesAMove(Board& board) { return board.NoteBlockerUnlessMoveLeft(); }
 
 void AddTwoHolders(Board& board) {
   board.UseBoosterExtraBuffer();
