@@ -66,6 +66,23 @@ TEST_F(Lives, ARefillIsRefusedWithoutTheCoinsAndOtherwiseBringsAllFive) {
   EXPECT_THAT(Events("ool_refill_cant_afford"), SizeIs(1));
 }
 
+// Lives bought in the shop fly in over the out-of-lives screen, which stays until they land: they are the
+// player's already, and neither the refill nor the advert sells them again.
+TEST_F(Lives, HeartsOnTheirWayAreNotSoldAgain) {
+  for (const char* button : {"Refill", "WatchAdvert"}) {
+    PlayOutOfLives();
+    const int money = CurrentGame::money();
+    Level::Instance->SpawnHeart();  // as a purchase of lives does
+    game.Click(button);
+    game.Wait(0.1);
+    EXPECT_FALSE(CanPress("CloseAdvert")) << button;
+    game.Wait(3);
+    EXPECT_EQ(CurrentGame::money(), money) << button;
+    EXPECT_EQ(CurrentGame::lives(), 5) << button;
+    EXPECT_THAT(Events("ool_refill"), IsEmpty()) << button;
+  }
+}
+
 // Scripts settle between their steps, and must never race what is still coming.
 TEST_F(Lives, SettlingWaitsForTheRefillsHeartsAndThenForTheCoinPickersBanner) {
   CurrentGame::SetBoosterCount(BoosterType::CoinPicker, 1);

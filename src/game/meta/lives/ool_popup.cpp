@@ -47,8 +47,12 @@ void OOLPopup::Update() {
   }
 }
 
+// Hearts still in the air, bought in the shop say, are the player's already: the screen waits for them to
+// land, and sells no more meanwhile.
+bool OOLPopup::areHeartsOnTheirWay() { return Debt::Outstanding(Goods::Lives) > 0; }
+
 void OOLPopup::OnBuyClick() {
-  if (isHiding()) return;
+  if (isHiding() || areHeartsOnTheirWay()) return;
   Sounds::Play(SoundType::Button);
   if (!SpendCoins(gameConfig().lifeCost)) {
     MoskAnalytics::Event("ool_refill_cant_afford", MoskAnalytics::LevelAndCoins());
@@ -59,7 +63,7 @@ void OOLPopup::OnBuyClick() {
 }
 
 void OOLPopup::OnWatchADClick() {
-  if (isHiding()) return;
+  if (isHiding() || areHeartsOnTheirWay()) return;
   Sounds::Play(SoundType::Button);
   advert->Watch("out_of_lives", [this](bool earned) {
     if (earned) Refill(1, kSingleHeartLandingScale, GreetEarnedHeart);

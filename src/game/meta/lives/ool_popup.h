@@ -30,6 +30,7 @@ class OOLPopup final : public Popup {
   Handle<SceneObject> heartGO;  // where the flying hearts set off
 
  private:
+  static bool areHeartsOnTheirWay();
   // `greet` is called as each heart lands, with null if the popup has gone by then.
   void Refill(int hearts, float landingScale, void (*greet)(Life* popupWidget));
 };
