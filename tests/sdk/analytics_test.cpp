@@ -60,8 +60,7 @@ struct ForgetfulAnalyticsService : services::IAnalyticsService {
 };
 
 TEST_F(AnalyticsTest, AnIdentifierThatCannotBeFoundIsLoggedAndSetsNothing) {
-  auto& service = static_cast<ForgetfulAnalyticsService&>(
-      Provide<services::IAnalyticsService>(std::make_unique<ForgetfulAnalyticsService>()));
+  auto& service = ProvideFake<services::IAnalyticsService, ForgetfulAnalyticsService>();
   Start();
   EXPECT_THAT(log.text(), HasSubstr("[FIR] Could not get the analytics id."));
   EXPECT_THAT(log.text(), HasSubstr("[FIR] Could not get the installation id."));
@@ -130,8 +129,7 @@ struct LateSocialService : services::ISocialService {
 };
 
 TEST_F(AnalyticsTest, ASocialServiceThatFailsToStartHoldsUpOnlyItsOwnEvents) {
-  auto& service = static_cast<LateSocialService&>(
-      Provide<services::ISocialService>(std::make_unique<LateSocialService>()));
+  auto& service = ProvideFake<services::ISocialService, LateSocialService>();
   Start();
   EXPECT_THAT(log.text(), HasSubstr("Failed to Initialize the"));
   EXPECT_THAT(log.text(), HasSubstr("All modules are initialized"));

@@ -101,8 +101,7 @@ TEST_F(RemoteConfigTest, OnlyTheSandboxRefusesCachedValues) {
        {std::pair{Environment::Production, 30min}, {Environment::Sandbox, 0min}}) {
     NextLaunch();
     Config<MoskAppConfiguration>().environment = environment;
-    const auto& service = static_cast<StubbornService&>(
-        Provide<services::IRemoteConfigService>(std::make_unique<StubbornService>()));
+    const auto& service = ProvideFake<services::IRemoteConfigService, StubbornService>();
     Start();
     EXPECT_EQ(service.settings.fetchTimeout, 60s);
     EXPECT_EQ(service.settings.minimumFetchInterval, interval);

@@ -48,6 +48,12 @@ class SdkTest : public EngineTest {
   std::filesystem::path remoteFile() const { return folder.path() / "remote.json"; }
   void SetRemote(std::string_view text) const { std::ofstream(remoteFile()) << text; }
 
+  // Puts a fake in place of the local service, and keeps it at hand for the test to look into.
+  template <class Interface, class Fake>
+  static Fake& ProvideFake() {
+    return static_cast<Fake&>(Provide<Interface>(std::make_unique<Fake>()));
+  }
+
   template <class Configuration>
   static Configuration& Config() {
     return Resources::Load<Configuration>(Configuration::kPath);
