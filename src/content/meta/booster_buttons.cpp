@@ -88,6 +88,7 @@ void AddBoosterButtons(Level& level, SceneObject& column) {
   for (int i = 0; i < kBoosterTypeCount; ++i) {
     level.boosters[i] = AddBooster(row, static_cast<BoosterType>(i));
     level.boosters[i]->board = level.board;
+    level.boosters[i]->level = level;
   }
   level.pickerBanner = AddBanner(level.booster(BoosterType::CoinPicker));
 }

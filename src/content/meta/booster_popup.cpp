@@ -8,6 +8,7 @@
 #include "content/meta/price_button.h"
 #include "content/ui/popup_frame.h"
 #include "content/ui/theme.h"
+#include "game/meta/level/level.h"
 
 namespace tuppence {
 namespace {
@@ -64,8 +65,11 @@ void AddBuyForm(BoosterPopup& popup, const PopupFrame& frame) {
 
 }  // namespace
 
-void BuildBoosterPopup(SceneObject& root) {
+void BuildBoosterPopup(SceneObject& root, Level& level) {
   auto& popup = root.Add<BoosterPopup>();
+  popup.board = level.board;
+  popup.flights = level.flights;
+  popup.buttons = level.boosters;
   popup.definitions = Definitions();
   const PopupFrame frame = AddPopupFrame(popup, {.title = "Booster", .size = {900, 1220}});
   frame.backdrop.Tint(kBlack.WithAlpha(0.85f));

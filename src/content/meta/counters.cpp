@@ -3,6 +3,7 @@
 #include "content/meta/flourishes.h"
 #include "content/ui/kit.h"
 #include "content/ui/theme.h"
+#include "game/meta/level/level.h"
 
 namespace tuppence {
 namespace {
@@ -34,10 +35,12 @@ void LeadToShop(Element<RectTransform> root, Widget& widget) {
 
 }  // namespace
 
-Element<Life> AddLifeWidget(SceneObject& column, bool leadsToShop) {
+Element<Life> AddLifeWidget(SceneObject& column, Level& level, bool leadsToShop) {
   const auto [root, icon, figure] = AddCounter(column, "Lives", "icon/heart", -388, 256);
   Life& life = root.Add<Life>();
-  figure->SetText("--:--");  // until the time is known
+  life.level = level;
+  life.hudWidget = level.life;  // none yet for the HUD's own
+  figure->SetText("--:--");     // until the time is known
   life.livesTimerText = figure;
   life.iconRect = icon;
   life.livesText = AddText(icon, "Count", "", TextLook::kSmall.Sized(46)).Size(70, 64).At(0, 4);

@@ -3,12 +3,14 @@
 #include "content/shop/shop_content.h"
 #include "content/tutorial/tutorial_content.h"
 #include "engine/core/global.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_order.h"
 #include "game/levels/level_manager.h"
 #include "game/meta/hud/main_hud.h"
 #include "game/meta/level/level.h"
 #include "game/meta/level/server_clock.h"
+#include "game/meta/shop/iap_purchase_complete_handler.h"
 
 namespace tuppence {
 namespace {
@@ -29,11 +31,22 @@ void AddLevelManager() {
   SceneObject::Create("LevelManager").Add<LevelManager>(std::move(settings));
 }
 
+// The popups that open over this scene, wired to its pieces. Each scene registers them afresh.
+void RegisterLevelPopups(Level& level) {
+  const auto with = [scene = Handle(level)](void (*build)(SceneObject&, Level&)) {
+    return [scene, build](SceneObject& root) { build(root, *scene); };
+  };
+  Resources::AddTemplate("ResultPopup", with(BuildResultPopup));
+  Resources::AddTemplate("OOLPopup", with(BuildOOLPopup));
+  Resources::AddTemplate("BoosterPopup", with(BuildBoosterPopup));
+  Resources::AddTemplate("IAPPopup", with(BuildIAPPopup));
+}
+
 }  // namespace
 
 void BuildGameScene() {
   AddLevelManager();
-  AddShopAndAdverts();
+  IAPPurchaseCompleteHandler& grants = AddShopAndAdverts();
   AddTableCamera();
   AddSounds();
 
@@ -50,6 +63,8 @@ void BuildGameScene() {
   level.flights = flights.Add<RewardFlights>();
   AddHud(level);
   AddTutorial(level.mainHUD->object());
+  grants.level = level;
+  RegisterLevelPopups(level);
 }
 
 }  // namespace tuppence

@@ -40,8 +40,9 @@ void AddHud(Level& level) {
   const auto column = AddScreen(root, CanvasOrder::kHud);
   level.mainHUD = root.Add<MainHUD>();
 
-  level.life = AddLifeWidget(column);
+  level.life = AddLifeWidget(column, level);
   Restart& restart = root.Add<Restart>();
+  restart.level = level;
   restart.board = level.board;
   restart.life = level.life;
   AddIconButton(column, "Restart", Plate::kBlue, "icon/restart")

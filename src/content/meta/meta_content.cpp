@@ -23,9 +23,6 @@ void RegisterMetaContent() {
   config.boosterSprites = {Sprite("booster/extra_buffer"), Sprite("booster/double_holder"),
                            Sprite("booster/coin_picker")};
 
-  Resources::AddTemplate("ResultPopup", BuildResultPopup);
-  Resources::AddTemplate("OOLPopup", BuildOOLPopup);
-  Resources::AddTemplate("BoosterPopup", BuildBoosterPopup);
   Resources::AddTemplate("SettingsPopup", BuildSettingsPopup);
   Resources::AddTemplate("NewFeaturePopup", BuildNewFeaturePopup);
   Resources::AddTemplate("HardLevelPopup", BuildHardLevelPopup);

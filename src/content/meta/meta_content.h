@@ -10,12 +10,12 @@ class Level;
 void RegisterMetaContent();
 void BuildGameScene();
 
-// The parts of those two.
+// The parts of those two. The popups that work with the level are registered with the scene.
 void AddHud(Level& level);
 void AddBoosterButtons(Level& level, SceneObject& column);
-void BuildResultPopup(SceneObject& root);
-void BuildOOLPopup(SceneObject& root);
-void BuildBoosterPopup(SceneObject& root);
+void BuildResultPopup(SceneObject& root, Level& level);
+void BuildOOLPopup(SceneObject& root, Level& level);
+void BuildBoosterPopup(SceneObject& root, Level& level);
 void BuildSettingsPopup(SceneObject& root);
 void BuildNewFeaturePopup(SceneObject& root);
 void BuildHardLevelPopup(SceneObject& root);

@@ -7,15 +7,20 @@
 #include "content/ui/popup_frame.h"
 #include "content/ui/theme.h"
 #include "game/foundation/game_config.h"
+#include "game/meta/level/level.h"
 #include "game/meta/level/rewarded_offer.h"
 
 namespace tuppence {
 
-void BuildOOLPopup(SceneObject& root) {
+void BuildOOLPopup(SceneObject& root, Level& level) {
   auto& popup = root.Add<OOLPopup>();
+  popup.level = level;
+  popup.board = level.board;
+  popup.flights = level.flights;
+  popup.hudLife = level.life;
   const PopupFrame frame =
       AddPopupFrame(popup, {.title = "Out of Lives", .size = {900, 1080}, .ribbon = Plate::kRedRibbon});
-  popup.life = AddLifeWidget(frame.column);
+  popup.life = AddLifeWidget(frame.column, level);
   AddMoneyBar(frame.column);
 
   AddSunburst(frame.panel, 400, Palette::kRed.WithAlpha(0.2f)).At(0, 230);

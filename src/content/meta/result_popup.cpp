@@ -4,6 +4,7 @@
 #include "content/meta/meta_content.h"
 #include "content/meta/result_layouts.h"
 #include "content/ui/popup_frame.h"
+#include "game/meta/level/level.h"
 #include "game/widgets/layouts.h"
 
 namespace tuppence {
@@ -16,11 +17,17 @@ ResultPanel AddResultPanel(SceneObject& parent, std::string name, const Plate& r
   return {panel, AddPlate(panel, "Ribbon", ribbon, "", TextLook::kTitle).Size(820, 166).Inner<Text>()};
 }
 
-void BuildResultPopup(SceneObject& root) {
+void BuildResultPopup(SceneObject& root, Level& level) {
   auto& popup = root.Add<ResultPopup>();
+  popup.level = level;
+  popup.board = level.board;
+  popup.flights = level.flights;
+  popup.features = level.features;
+  popup.extraHolder = level.boosters[static_cast<int>(BoosterType::ExtraBuffer)];
+  popup.hardBadge = level.hardRect;
   const auto column = AddPopupBackdrop(popup).second;
   root.Add<UIParticleCameraSetter>().popupCanvas = root.Get<Canvas>();
-  popup.life = AddLifeWidget(column);
+  popup.life = AddLifeWidget(column, level);
   popup.money = AddMoneyBar(column);
   popup.insideBgr = AddGroup(column, "Panel").At(0, -44);
   AddWinLayout(popup);

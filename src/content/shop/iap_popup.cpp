@@ -8,6 +8,7 @@
 #include "content/shop/offer_cards.h"
 #include "content/shop/shop_content.h"
 #include "content/ui/popup_frame.h"
+#include "game/meta/level/level.h"
 #include "game/meta/shop/no_ads_popup.h"
 #include "game/widgets/layouts.h"
 
@@ -89,7 +90,7 @@ void AddList(IAPPopup& popup, SceneObject& panel) {
   AddSections(popup, list.content);
 }
 
-void AddShopFront(IAPPopup& popup, SceneObject& panel) {
+void AddShopFront(IAPPopup& popup, SceneObject& panel, Level& level) {
   const auto awning = AddImage(panel, "Awning", "shop/awning").Size(kReferenceSize.x, kAwningHeight);
   awning.Pin(Anchor::kTop, 0, -kTopBarHeight - kAwningHeight / 2).Blocking();
   awning->type = Image::Type::Tiled;
@@ -98,7 +99,7 @@ void AddShopFront(IAPPopup& popup, SceneObject& panel) {
       .Pin(Anchor::kTop, 0, -kTopBarHeight / 2)
       .Size(kReferenceSize.x, kTopBarHeight + 2);
 
-  AddLifeWidget(panel, false);
+  AddLifeWidget(panel, level, false);
   popup.money = AddMoneyBar(panel, false);
   AddPlate(panel, "Sign", Plate::kOrangeRibbon, "Shop", TextLook::kTitle.Sized(84))
       .Size(320, 140)
@@ -110,13 +111,14 @@ void AddShopFront(IAPPopup& popup, SceneObject& panel) {
 
 }  // namespace
 
-void BuildIAPPopup(SceneObject& root) {
+void BuildIAPPopup(SceneObject& root, Level& level) {
   auto& popup = root.Add<IAPPopup>();
+  popup.hudMoney = level.money;
   const auto panel = AddGroup(AddPopupBackdrop(popup).second, "Panel").Stretch();
   popup.insideBgr = panel;
   AddPatternedSky(panel);
   AddList(popup, panel);
-  AddShopFront(popup, panel);
+  AddShopFront(popup, panel, level);
 }
 
 }  // namespace tuppence

@@ -12,11 +12,10 @@ namespace tuppence {
 void RegisterShopContent() {
   Provide<services::IStoreService>(std::make_unique<services::LocalStoreService>());
   Resources::AddTemplate(services::StoreSheet::kTemplate, BuildStoreSheet);
-  Resources::AddTemplate("IAPPopup", BuildIAPPopup);
   Resources::AddTemplate("NoAdsPopup", BuildNoAdsPopup);
 }
 
-void AddShopAndAdverts() {
+IAPPurchaseCompleteHandler& AddShopAndAdverts() {
   if (!ShopController::Instance) {
     auto& shop = SceneObject::Create("ShopController").Add<ShopController>(LoadShopConfigContainer());
     shop.pendingScreenPrefab = Resources::Load("PurchaseProcessingPanel");
@@ -24,7 +23,7 @@ void AddShopAndAdverts() {
   if (!AdsController::Instance) {
     SceneObject::Create("AdsController").Add<AdsController>(AdsController::LoadShowLogic());
   }
-  SceneObject::Create("GrantHandler").Add<IAPPurchaseCompleteHandler>();
+  return SceneObject::Create("GrantHandler").Add<IAPPurchaseCompleteHandler>();
 }
 
 }  // namespace tuppence

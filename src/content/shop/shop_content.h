@@ -4,13 +4,17 @@
 
 namespace tuppence {
 
+class IAPPurchaseCompleteHandler;
+class Level;
+
 // The store, its sheet, and the shop's popups.
 void RegisterShopContent();
-// For the game scene: the shop controller, the grant handler and the advert policy.
-void AddShopAndAdverts();
+// For the game scene: the shop controller, the grant handler and the advert policy. The grant handler is
+// returned, to be given the level.
+IAPPurchaseCompleteHandler& AddShopAndAdverts();
 
-// The templates.
-void BuildIAPPopup(SceneObject& root);
+// The templates. The shop's opens over the game scene, and is registered with it.
+void BuildIAPPopup(SceneObject& root, Level& level);
 void BuildNoAdsPopup(SceneObject& root);
 void BuildStoreSheet(SceneObject& root);
 

@@ -59,6 +59,12 @@ void LevelEnd(int level, int levelNo, std::string_view levelId, bool isSuccess, 
   Event("level_end", std::move(parameters));
 }
 
+void LevelEnd(bool isSuccess, std::string_view reason) {
+  const LevelContext& context = Global<LevelContext>();
+  LevelEnd(LevelContext::selectedIndex(), context.selectedLevelIdJson, context.timeStamp, isSuccess,
+           context.secondsPlayed(), reason);
+}
+
 void BoosterUsed(std::string_view name, std::string_view type, std::string_view source, int value) {
   BoosterEvent("booster_used", "USED", name, type, source, value);
 }

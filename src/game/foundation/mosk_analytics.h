@@ -16,6 +16,8 @@ tuppence::Event<>& OnLevelStarted();
 void LevelStart(int level, int levelNo, std::string_view levelId);
 void LevelEnd(int level, int levelNo, std::string_view levelId, bool isSuccess, int timeSpent,
               std::string_view reason);
+// The end of the attempt that is being played, as the level context tells of it.
+void LevelEnd(bool isSuccess, std::string_view reason);
 void BoosterUsed(std::string_view name, std::string_view type, std::string_view source, int value);
 void BoosterGained(std::string_view name, std::string_view type, std::string_view source, int value);
 void CantAfford(std::string_view name);

@@ -81,8 +81,7 @@ void Booster::SetHidden(bool hidden) {
 }
 
 void Booster::OnBoosterClick() {
-  Level& level = *Level::Instance;
-  if (level.boosterButtonsUpdating()) return;
+  if (level->boosterButtonsUpdating()) return;
   Sounds::Play(SoundType::Button);
   // Once the level's end is certain, a booster would be wasted.
   if (board->coinsAreBeingSent() > 0 || board->nextObjectiveLoading() || IsPlayPaused() ||
@@ -90,12 +89,12 @@ void Booster::OnBoosterClick() {
     return;
 
   if (board->boosterCoinPickerActivated()) {
-    level.ResetBoosterButtons();
+    level->ResetBoosterButtons();
     board->ResetCoins();
   } else if (CurrentGame::boosterCount(type) <= 0) {
     BoosterPopup::Show(type, false);
   } else if (type == BoosterType::CoinPicker) {
-    level.EnlargeCoinPickerButton();  // it is spent by the pick
+    level->EnlargeCoinPickerButton();  // it is spent by the pick
   } else {
     Use();
   }

@@ -10,6 +10,7 @@
 namespace tuppence {
 
 class Board;
+class Level;
 
 // A booster's button: locked below its level, then showing the player's stock, or a plus that leads to more.
 class Booster final : public Component {
@@ -30,6 +31,7 @@ class Booster final : public Component {
   void OnBoosterClick();
 
   Handle<Board> board;  // the board that it helps
+  Handle<Level> level;  // whose row of buttons makes way for the coin picker
   BoosterType type = BoosterType::ExtraBuffer;
   int unlockLevel = 1;
   Handle<Button> button;

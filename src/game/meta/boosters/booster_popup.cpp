@@ -12,7 +12,7 @@
 #include "game/foundation/sounds.h"
 #include "game/meta/boosters/booster.h"
 #include "game/meta/level/debt.h"
-#include "game/meta/level/level.h"
+#include "game/meta/level/reward_flights.h"
 #include "game/meta/shop/iap_popup.h"
 
 namespace tuppence {
@@ -65,7 +65,7 @@ void BoosterPopup::ShowClass(const VideoTutorialDefinition& definition, bool fir
 
 void BoosterPopup::OnBuyClick() {
   // Boosters are bought here to be used at once, which a level whose end is certain no longer allows.
-  if (isHiding() || Level::Instance->board->isOutcomeCertain()) return;
+  if (isHiding() || board->isOutcomeCertain()) return;
   Sounds::Play(SoundType::Button);
   const BoosterKind& kind = BoosterKind::Of(type_);
   if (!SpendCoins(price_)) {
@@ -92,7 +92,7 @@ void BoosterPopup::OnCloseClick() {
 void BoosterPopup::SpawnBooster(int count, bool isClaim) {
   // From the icon on show: the buy form hides the other, and a flight should set off where the player looks.
   const Image& icon = isClaim ? *boosterIconUnlock : *boosterIconBuy;
-  const Handle<Booster> button = Level::Instance->booster(type_);
+  const Handle<Booster> button = buttons[static_cast<int>(type_)];
   const Template copy{"FlyingBooster", [&icon](SceneObject& root) {
                         root.Add<RectTransform>(icon.sprite.size());
                         root.Add<Image>(icon.sprite);
@@ -103,7 +103,7 @@ void BoosterPopup::SpawnBooster(int count, bool isClaim) {
                         .fromScale = 0.5f,
                         .toScale = 0.6f,
                         .delay = kIconInterval * static_cast<float>(i)};
-    Level::Instance->flights->Launch(copy, flight, [button, deliver = PrepareDelivery(type_, isClaim)] {
+    flights->Launch(copy, flight, [button, deliver = PrepareDelivery(type_, isClaim)] {
       Sounds::Play(SoundType::LifeAdded);
       Haptics::Vibrate(Vibration::Light);
       deliver();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "game/widgets/popup.h"
 
 namespace tuppence {
+
+class Board;
+class Booster;
+class RewardFlights;
 
 // Hands out the first booster of a kind, with a clip of it at work, or sells a pack of them.
 class BoosterPopup final : public Popup {
@@ -36,6 +41,11 @@ class BoosterPopup final : public Popup {
   // Flies the boosters to their button, and then closes.
   void SpawnBooster(int count, bool isClaim);
   void HideClass();
+
+  // The game scene that it stands over.
+  Handle<Board> board;                                     // whose end, once certain, sells no more
+  Handle<RewardFlights> flights;                           // which fly the boosters
+  std::array<Handle<Booster>, kBoosterTypeCount> buttons;  // where they land, by BoosterType
 
   std::vector<VideoTutorialDefinition> definitions;
   Handle<Text> titleText;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
@@ -17,6 +18,9 @@ class MoneyBar final : public Component {
   // The effect of one flying coin's arrival.
   void MoneyAdded();
   void IAPButtonClicked();
+
+  // A coin of Level::SpawnCoins has reached this counter; a popup's own counter may want to join in.
+  Event<> CoinLanded;
 
   Handle<Text> moneyText;
   Handle<ParticleSystem> moneyPS;

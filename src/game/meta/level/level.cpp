@@ -92,12 +92,6 @@ void Level::OnDestroy() { Debt::PayAll(); }
 
 void Level::SetLastLifeSpentTime() { clock->AskSoon(Life::SetLastLifeSpentTime); }
 
-void Level::ReportEnd(bool success, std::string_view reason) const {
-  const LevelContext& context = Global<LevelContext>();
-  MoskAnalytics::LevelEnd(selectedIndex(), context.selectedLevelIdJson, context.timeStamp, success,
-                          context.secondsPlayed(), reason);
-}
-
 void Level::Leave(float delay) {
   leaving_ = true;
   PausePlay(*this);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/text.h"
 #include "game/board/board_host.h"
@@ -24,8 +23,9 @@ class PickerBanner;
 class RopeBody;
 class ServerClock;
 
-// The controller of the game scene: it starts the level, stands between the board and the screens around it,
-// and is how those screens reach one another.
+// The controller of the game scene: it starts the level, and stands between the board and the screens around
+// it. The screens do not reach one another through it: the scene's template gives each piece the handles
+// that it names.
 class Level final : public Component, public BoardHost {
  public:
   static inline Handle<Level> Instance;
@@ -46,8 +46,6 @@ class Level final : public Component, public BoardHost {
   void Start() override;
   void OnDestroy() override;
 
-  // Tells analytics how this attempt has ended.
-  void ReportEnd(bool success, std::string_view reason) const;
   // Reloads the scene when the attempt has been accounted for. Nothing that the board still does counts.
   void Leave(float delay = 0);
   // The next answer of the time service starts the wait for a life.
@@ -73,9 +71,6 @@ class Level final : public Component, public BoardHost {
   void OnOutOfLives() override;
   void AnnounceHardLevel() override;
   void ShowResult(bool success, int timeSpent, std::string_view reason) override;
-
-  // A coin of SpawnCoins has reached the HUD's counter; a popup's own counter may want to join in.
-  Event<> CoinLanded;
 
   Handle<Camera> uiCamera;
   Handle<Board> board;

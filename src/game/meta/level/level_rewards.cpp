@@ -25,9 +25,9 @@ void Level::SpawnCoins(int amount) {
                    .interval = 0.04f,
                    .scatter = 226,
                    .to = money->iconRect->position(),
-                   .onLanding = [level = Handle(*this)] {
-                     level->money->MoneyAdded();
-                     level->CoinLanded.Raise();
+                   .onLanding = [bar = money] {
+                     bar->MoneyAdded();
+                     bar->CoinLanded.Raise();
                    }});
 }
 

@@ -46,7 +46,7 @@ void Life::Awake() {
   FollowInfiniteLives(CurrentGame::infiniteLives());  // they may have changed while no widget was listening
   ShowCount(CurrentGame::lives());
   // A popup is drawn once before its first update, over the HUD's widget.
-  livesTimerText->SetText(Level::Instance->life->livesTimerText->text());
+  if (hudWidget) livesTimerText->SetText(hudWidget->livesTimerText->text());
   CurrentGame::events().LivesChanged.Subscribe(*this, &Life::ShowCount);
   CurrentGame::events().InfiniteLivesChanged.Subscribe(*this, &Life::FollowInfiniteLives);
 }
@@ -67,7 +67,7 @@ void Life::RunRegeneration() {
   }
   const std::int64_t now = ServerClock::now();
   if (now == 0) return;
-  if (lastLifeSpentTime() == 0) return Level::Instance->SetLastLifeSpentTime();
+  if (lastLifeSpentTime() == 0) return level->SetLastLifeSpentTime();
   // A stamp from a clock that was far ahead would hold up every life until that day came.
   if (lastLifeSpentTime() > now) SetLastLifeSpentTime(now);
 
@@ -77,7 +77,7 @@ void Life::RunRegeneration() {
   // One life a frame. The next wait began when this one ended, so a long absence is caught up in full.
   CurrentGame::SetLives(CurrentGame::lives() + 1);
   SetLastLifeSpentTime(LivesAreFull() ? 0 : due);
-  Level::Instance->ShowFloatingText("+1", livesText->object().position());
+  level->ShowFloatingText("+1", livesText->object().position());
   lifePS->Play();
 }
 
@@ -117,7 +117,7 @@ void Life::EndInfiniteLives() {
 
 void Life::Spend() {
   CurrentGame::SetLives(CurrentGame::lives() - 1);
-  Level::Instance->ShowFloatingText("-1", livesText->object().position());
+  level->ShowFloatingText("-1", livesText->object().position());
 }
 
 void Life::LifeAdded() {

@@ -7,6 +7,8 @@
 
 namespace tuppence {
 
+class Level;
+
 // The lives widget. It shows the count and the time to the next life, or what is left of infinite lives, and
 // runs both timers. All widgets work on the same stored values, so any number of them may be on screen.
 class Life final : public Component {
@@ -30,6 +32,8 @@ class Life final : public Component {
   void LifeAdded();
   void IAPButtonClicked();
 
+  Handle<Level> level;     // which shows its floating texts, and stamps the start of a wait for a life
+  Handle<Life> hudWidget;  // for a popup's widget, the HUD's: it shows that timer until its own first update
   Handle<Text> livesText;
   Handle<Text> livesTimerText;
   Handle<SceneObject> heartInfinity;

@@ -8,6 +8,7 @@
 #include "game/foundation/sounds.h"
 #include "game/meta/level/debt.h"
 #include "game/meta/level/level.h"
+#include "game/meta/level/reward_flights.h"
 #include "game/meta/level/rewarded_offer.h"
 #include "game/meta/lives/life.h"
 #include "game/meta/shop/iap_popup.h"
@@ -19,13 +20,13 @@ constexpr float kHeartSeconds = 0.5f;
 constexpr float kHeartInterval = 0.15f;
 constexpr float kSingleHeartLandingScale = 0.3f;
 
-void GreetBoughtHeart(Life* popupWidget) {
+void GreetBoughtHeart(Life* popupWidget, Life& hudWidget) {
   if (popupWidget) popupWidget->LifeAdded();
-  Level::Instance->life->LifeAdded();
+  hudWidget.LifeAdded();
   Haptics::Vibrate(Vibration::Light);
 }
 
-void GreetEarnedHeart(Life* popupWidget) {
+void GreetEarnedHeart(Life* popupWidget, Life& /*hudWidget*/) {
   if (popupWidget) popupWidget->lifePS->Play();
 }
 
@@ -70,8 +71,7 @@ void OOLPopup::OnWatchADClick() {
   });
 }
 
-void OOLPopup::Refill(int hearts, float landingScale, void (*greet)(Life* popupWidget)) {
-  Level& level = *Level::Instance;
+void OOLPopup::Refill(int hearts, float landingScale, void (*greet)(Life* popupWidget, Life& hudWidget)) {
   for (int i = 0; i < hearts; ++i) {
     const Debt debt = Debt::Incur(Goods::Lives, 1);
     const Flight flight{.from = heartGO->position(),
@@ -80,17 +80,17 @@ void OOLPopup::Refill(int hearts, float landingScale, void (*greet)(Life* popupW
                         .seconds = kHeartSeconds,
                         .delay = kHeartInterval * static_cast<float>(i)};
     const bool isLast = i + 1 == hearts;
-    const auto onLanding = [debt, greet, isLast, popup = Handle(*this)] {
+    const auto onLanding = [debt, greet, isLast, popup = Handle(*this), hud = hudLife] {
       debt.Pay();
-      greet(popup ? popup->life.get() : nullptr);
+      greet(popup ? popup->life.get() : nullptr, *hud);
       Sounds::Play(SoundType::LifeAdded);
       if (isLast && popup) popup->HideClass();
     };
-    level.flights->Launch(gameConfig().heartPrefab, flight, onLanding);
+    flights->Launch(gameConfig().heartPrefab, flight, onLanding);
   }
   advert->Withdraw();
   StepAside();
-  if (level.board->isHardLevel()) level.AnnounceHardLevel();
+  if (board->isHardLevel()) level->AnnounceHardLevel();
 }
 
 void OOLPopup::HideClass() { Close({.linger = 0.1f}); }

@@ -5,8 +5,11 @@
 
 namespace tuppence {
 
+class Board;
+class Level;
 class Life;
 class RewardedOffer;
+class RewardFlights;
 
 // Out of lives. It stays until the player has one again: bought, earned with an advert, or waited for; and
 // while an advert plays, until it has paid.
@@ -23,6 +26,12 @@ class OOLPopup final : public Popup {
   void OnWatchADClick();
   void HideClass();
 
+  // The game scene that it stands over.
+  Handle<Level> level;            // which announces a hard level once play can begin
+  Handle<Board> board;            // which tells whether it is hard
+  Handle<RewardFlights> flights;  // which fly the hearts
+  Handle<Life> hudLife;           // where bought hearts land
+
   Handle<RewardedOffer> advert;
   Handle<Life> life;
   Handle<Text> timerText;
@@ -31,8 +40,9 @@ class OOLPopup final : public Popup {
 
  private:
   static bool areHeartsOnTheirWay();
-  // `greet` is called as each heart lands, with null if the popup has gone by then.
-  void Refill(int hearts, float landingScale, void (*greet)(Life* popupWidget));
+  // `greet` is called as each heart lands, with the popup's widget, or null if the popup has gone by then,
+  // and the HUD's.
+  void Refill(int hearts, float landingScale, void (*greet)(Life* popupWidget, Life& hudWidget));
 };
 
 }  // namespace tuppence

@@ -5,6 +5,7 @@
 namespace tuppence {
 
 class Board;
+class Level;
 class Life;
 
 // The HUD's restart button.
@@ -14,6 +15,7 @@ class Restart final : public Component {
   // result screen follows instead.
   void RestartButtonClicked();
 
+  Handle<Level> level;  // the scene that it leaves
   Handle<Board> board;  // the level that it restarts
   Handle<Life> life;    // the lives that pay for it
 };

@@ -6,15 +6,20 @@
 #include "engine/graphics/animator.h"
 #include "engine/ui/text.h"
 #include "game/meta/level/debt.h"
+#include "game/meta/level/feature.h"
 #include "game/widgets/popup.h"
 
 namespace tuppence {
 
+class Board;
+class Booster;
 class FeatureProgress;
+class Level;
 class Life;
 class MoneyBar;
 class RewardDial;
 class RewardedOffer;
+class RewardFlights;
 
 // The screen that ends every level. A win is recorded and rewarded; after a loss the player pays to keep
 // playing, or gives up.
@@ -32,6 +37,14 @@ class ResultPopup final : public Popup {
 
   // Collects after a win, and gives up after a loss.
   void OnRestartClick();
+
+  // The game scene that it ends.
+  Handle<Level> level;            // which it leaves
+  Handle<Board> board;            // which keep playing repairs
+  Handle<RewardFlights> flights;  // which pay the reward out
+  std::vector<Feature> features;  // which a win brings closer
+  Handle<Booster> extraHolder;    // whose holders keep playing may use up
+  Handle<SceneObject> hardBadge;  // shown on a hard level, whose loss is offered a bundle
 
   // A win (result_popup_win.cpp)
   void LateUpdate() override;

@@ -26,7 +26,7 @@ struct Loss {
   std::string_view animatorFlag;
   std::string_view explanation;
   int (*price)();
-  void (*repair)(Board&);
+  void (*repair)(ResultPopup&);
   // Whether play could go on after the repair. The coins in the bin, which go back, are on top of their
   // piles already in the board's reckoning.
   bool (*helps)(Board&);
@@ -34,10 +34,10 @@ struct Loss {
 
 bool LeavesAMove(Board& board) { return board.NoteBlockerUnlessMoveLeft(); }
 
-void AddTwoHolders(Board& board) {
-  board.UseBoosterExtraBuffer();
-  board.UseBoosterExtraBuffer();
-  Level::Instance->booster(BoosterType::ExtraBuffer).SetAvailable(false);
+void AddTwoHolders(ResultPopup& popup) {
+  popup.board->UseBoosterExtraBuffer();
+  popup.board->UseBoosterExtraBuffer();
+  popup.extraHolder->SetAvailable(false);
 }
 
 constexpr Loss kOutOfSpace{"buffer_full",
@@ -52,21 +52,21 @@ constexpr Loss kFrozen{"frozen_coins",
                        "Ice",
                        "Coins stuck in ice! Break the ice by collecting any 3 coin piles.",
                        MoskRemoteConfig::keepPlayingPrice,
-                       [](Board& board) { board.BreakRemainingIce(); },
+                       [](ResultPopup& popup) { popup.board->BreakRemainingIce(); },
                        [](Board& board) { return board.CanBreakingIceFreeAPile() || LeavesAMove(board); }};
 constexpr Loss kShut{"shutter_coins",
                      &ResultPopup::keepPlayingShutter,
                      "Shutter",
                      "Shutter is closed! Shutter opens or closes with each move, plan accordingly.",
                      MoskRemoteConfig::keepPlayingPrice,
-                     [](Board& board) { board.RemoveRemainingShutter(); },
+                     [](ResultPopup& popup) { popup.board->RemoveRemainingShutter(); },
                      [](Board& board) { return board.CanRemovingShuttersFreeAPile() || LeavesAMove(board); }};
 constexpr Loss kBlownUp{"tnt",
                         &ResultPopup::keepPlayingTnt,
                         "Bomb",
                         "The bomb exploded! Collect the bomb coins before the bomb explodes.",
                         MoskRemoteConfig::keepPlayingPriceTNT,
-                        [](Board&) {},
+                        [](ResultPopup&) {},
                         LeavesAMove};
 
 // A board stuck on hidden coins is told that it is out of space, so it is sold the same repair.
@@ -82,7 +82,7 @@ void ResultPopup::ShowLoss(std::string_view reason) {
   const Loss& loss = LossFor(reason);
   reason_ = reason;
   keepPlayingPrice_ = loss.price();
-  Level::Instance->ReportEnd(false, reason);
+  MoskAnalytics::LevelEnd(false, reason);
 
   failArea->SetActive(true);
   failTitleText->SetText(fmt::format("Level {} Failed", Level::selectedIndex()));
@@ -90,10 +90,10 @@ void ResultPopup::ShowLoss(std::string_view reason) {
   keepPlayingAnimator->SetBool(loss.animatorFlag, true);
   failReasonText->SetText(loss.explanation);
   keepPlayingPriceText->SetText(std::to_string(keepPlayingPrice_));
-  keepPlayingButton->SetActive(loss.helps(*Level::Instance->board));
+  keepPlayingButton->SetActive(loss.helps(*board));
 
   LifeCharge::OweForLoss();
-  if (Level::Instance->hardRect->activeSelf()) ShowBundle();
+  if (hardBadge->activeSelf()) ShowBundle();
 }
 
 void ResultPopup::ShowBundle() {
@@ -108,10 +108,9 @@ void ResultPopup::ShowBundle() {
 
 void ResultPopup::GiveUp() {
   BeginHiding();
-  Level& level = *Level::Instance;
   LifeCharge::ChargeForLeaving(*life);
-  level.ReportEnd(false, "give_up");
-  level.Leave();
+  MoskAnalytics::LevelEnd(false, "give_up");
+  level->Leave();
 }
 
 void ResultPopup::OnKeepPlayingClick() {
@@ -123,10 +122,9 @@ void ResultPopup::OnKeepPlayingClick() {
   MoskAnalytics::Event("keep_playing", std::move(parameters));
   if (!SpendCoins(keepPlayingPrice_)) return IAPPopup::Show("keep_playing_purchase");
 
-  Board& board = *Level::Instance->board;
-  loss.repair(board);
+  loss.repair(*this);
   LifeCharge::ForgiveLoss();
-  board.ResumeAfterLoss();
+  board->ResumeAfterLoss();
   Close({.linger = 0.1f});
 }
 

@@ -3,12 +3,14 @@
 #include "engine/core/global.h"
 #include "engine/core/saturating.h"
 #include "game/foundation/current_game.h"
+#include "game/foundation/mosk_analytics.h"
 #include "game/foundation/mosk_remote_config.h"
 #include "game/foundation/sounds.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/level_save_data.h"
 #include "game/meta/hud/money_bar.h"
 #include "game/meta/level/level.h"
+#include "game/meta/level/reward_flights.h"
 #include "game/meta/level/rewarded_offer.h"
 #include "game/meta/lives/life_charge.h"
 #include "game/meta/result/feature_progress.h"
@@ -37,7 +39,7 @@ void RecordWin() {
 void ResultPopup::ShowWin(std::string_view reason) {
   const int wonLevel = Level::selectedIndex();
   RecordWin();
-  Level::Instance->ReportEnd(true, reason);
+  MoskAnalytics::LevelEnd(true, reason);
   Level::NextLevel();
   LevelSaveData::SetPlayerContinueCompleted(true);
 
@@ -46,7 +48,7 @@ void ResultPopup::ShowWin(std::string_view reason) {
   reward_ = MoskRemoteConfig::coinPerLevel();
   rewardOwed_ = Debt::Incur(Goods::Coins, reward_);  // however the player leaves this screen
   normalRewardText->SetText(std::to_string(reward_));
-  newFeatureArea->Advance(Level::Instance->features, wonLevel);
+  newFeatureArea->Advance(features, wonLevel);
   rewardedBar->object().SetActive(wonLevel >= kFirstLevelWithDial);
   rewardedButton->SetActive(wonLevel >= kFirstLevelWithDial);
   rewardedBar->StartSwinging();
@@ -81,14 +83,14 @@ void ResultPopup::OnAdButtonClick() {
 
 void ResultPopup::PayOut(std::vector<Debt> debts, const SceneObject& from) {
   BeginHiding();
-  Level::Instance->flights->Shower({.debts = std::move(debts),
-                                    .coinCount = 10,
-                                    .interval = 0.06f,
-                                    .from = from.position(),
-                                    .scatter = 113,
-                                    .to = money->iconRect->position(),
-                                    .onLanding = [bar = money] { bar->MoneyAdded(); }});
-  CallAfter(*this, kPayOutSeconds, [] { Level::Instance->Leave(); });
+  flights->Shower({.debts = std::move(debts),
+                   .coinCount = 10,
+                   .interval = 0.06f,
+                   .from = from.position(),
+                   .scatter = 113,
+                   .to = money->iconRect->position(),
+                   .onLanding = [bar = money] { bar->MoneyAdded(); }});
+  CallAfter(*this, kPayOutSeconds, [this] { level->Leave(); });
 }
 
 }  // namespace tuppence

@@ -4,7 +4,6 @@
 #include "game/foundation/current_game.h"
 #include "game/foundation/sounds.h"
 #include "game/meta/hud/money_bar.h"
-#include "game/meta/level/level.h"
 #include "game/meta/lives/ool_popup.h"
 #include "game/meta/shop/iap_offer.h"
 #include "game/meta/shop/iap_purchase_complete_handler.h"
@@ -35,7 +34,7 @@ void IAPPopup::Awake() {
 
 void IAPPopup::ShowClass() {
   IAPPurchaseCompleteHandler::OnNoAdsPurchased().Subscribe(*this, &IAPPopup::DisableNoAds);
-  Level::Instance->CoinLanded.Subscribe(*money, &MoneyBar::MoneyAdded);
+  hudMoney->CoinLanded.Subscribe(*money, &MoneyBar::MoneyAdded);
   // One offer's end may unlock another.
   ShopController::PurchaseAttemptEvent().Subscribe(*this, [this](const auto&...) { RefreshOffers(); });
   for (const Handle<IAPOffer> slot : offers) slot->Expired.Subscribe(*this, &IAPPopup::RefreshOffers);

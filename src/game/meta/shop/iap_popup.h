@@ -34,6 +34,7 @@ class IAPPopup final : public Popup {
   Handle<SceneObject> noAdsParent;  // optional
   Handle<AdjustingVerticalLayoutGroup> layoutGroup;
   Handle<MoneyBar> money;
+  Handle<MoneyBar> hudMoney;  // the HUD's, whose arriving coins the shop's counter follows
 
  private:
   void ShowClass();

@@ -18,15 +18,17 @@ struct GrantEvents {
   Event<> noAdsPurchased;
 };
 
-void Grant(const ShopItemConfig& item) {
+}  // namespace
+
+void IAPPurchaseCompleteHandler::Grant(const ShopItemConfig& item) {
   const std::string& id = item.itemID;
   if (id == ItemIDs::kNoAds) {
-    IAPPurchaseCompleteHandler::SetNoAdsPurchased(true);
-    IAPPurchaseCompleteHandler::OnNoAdsPurchased().Raise();
+    SetNoAdsPurchased(true);
+    OnNoAdsPurchased().Raise();
   } else if (id == ItemIDs::kCoin) {
-    Level::Instance->SpawnCoins(item.amount);
+    level->SpawnCoins(item.amount);
   } else if (id == ItemIDs::kInfiniteLife) {
-    Level::Instance->SpawnHeart();
+    level->SpawnHeart();
     CurrentGame::SetInfiniteLives(SaturatingSum(CurrentGame::infiniteLives(), item.amount));
   } else if (id == ItemIDs::kCoinPicker) {
     CurrentGame::ChangeBoosterCount(BoosterType::CoinPicker, item.amount);
@@ -36,8 +38,6 @@ void Grant(const ShopItemConfig& item) {
     CurrentGame::ChangeBoosterCount(BoosterType::ExtraBuffer, item.amount);
   }
 }
-
-}  // namespace
 
 bool IAPPurchaseCompleteHandler::noAdsPurchased() { return Prefs::GetBool(kNoAdsKey); }
 
@@ -49,7 +49,7 @@ void IAPPurchaseCompleteHandler::SetNoAdsPurchased(bool purchased) {
 Event<>& IAPPurchaseCompleteHandler::OnNoAdsPurchased() { return Global<GrantEvents>().noAdsPurchased; }
 
 void IAPPurchaseCompleteHandler::Awake() {
-  ShopController::PurchaseAttemptEvent().Subscribe(*this, OnPurchaseComplete);
+  ShopController::PurchaseAttemptEvent().Subscribe(*this, &IAPPurchaseCompleteHandler::OnPurchaseComplete);
 }
 
 void IAPPurchaseCompleteHandler::OnPurchaseComplete(const ShopOfferConfig&, const ShopItems& items,

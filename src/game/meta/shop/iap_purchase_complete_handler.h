@@ -6,8 +6,11 @@
 
 namespace tuppence {
 
+class Level;
+
 // Turns the items of every offer that is taken into the player's goods. Each is credited, or stored as a
-// Debt, in the frame that records the purchase. It stands in the game scene.
+// Debt, in the frame that records the purchase. It stands in the game scene, whose level flies the coins and
+// the hearts.
 class IAPPurchaseCompleteHandler final : public Component {
  public:
   static bool noAdsPurchased();
@@ -17,7 +20,12 @@ class IAPPurchaseCompleteHandler final : public Component {
 
   void Awake() override;
 
-  static void OnPurchaseComplete(const ShopOfferConfig& config, const ShopItems& items, bool result);
+  void OnPurchaseComplete(const ShopOfferConfig& config, const ShopItems& items, bool result);
+
+  Handle<Level> level;
+
+ private:
+  void Grant(const ShopItemConfig& item);
 };
 
 }  // namespace tuppence
