@@ -121,7 +121,7 @@ void AdsController::ShowInterstitialIncremental() {
 }
 
 void AdsController::ShowNoAdsPopup() {
-  CallAfter(*this, kNoAdsOfferDelay, [] { NoAdsPopup::Show(true); });
+  CallAfter(*this, kNoAdsOfferDelay, [] { NoAdsPopup::Show(/*isForced=*/true); });
 }
 
 void AdsController::OnInterstitialShown(bool /*success*/) {

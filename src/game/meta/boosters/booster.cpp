@@ -36,7 +36,7 @@ void Booster::Awake() {
 void Booster::Start() {
   Refresh();
   if (Level::selectedIndex() == unlockLevel && !BoosterKind::Of(type).isClaimed())
-    BoosterPopup::Show(type, true);
+    BoosterPopup::ShowFirstClaim(type);
 }
 
 bool Booster::isUsable() const {
@@ -92,7 +92,7 @@ void Booster::OnBoosterClick() {
     level->ResetBoosterButtons();
     board->ResetCoins();
   } else if (CurrentGame::boosterCount(type) <= 0) {
-    BoosterPopup::Show(type, false);
+    BoosterPopup::ShowPack(type);
   } else if (type == BoosterType::CoinPicker) {
     level->EnlargeCoinPickerButton();  // it is spent by the pick
   } else {

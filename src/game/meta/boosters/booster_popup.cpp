@@ -23,9 +23,13 @@ constexpr double kCloseDelay = 1.3;
 
 std::string DoneKey(BoosterType type) { return "VideoTutorial_" + std::string(BoosterKind::Of(type).id); }
 
-// What to do when one booster lands. A free one needs no debt: until it has landed, it is offered again.
-std::function<void()> PrepareDelivery(BoosterType type, bool isClaim) {
-  if (!isClaim) return [debt = Debt::Incur(GoodsOf(type), 1)] { debt.Pay(); };
+// What to do when one booster lands.
+std::function<void()> DeliverBought(BoosterType type) {
+  return [debt = Debt::Incur(GoodsOf(type), 1)] { debt.Pay(); };
+}
+
+// A free one needs no debt: until it has landed, it is offered again.
+std::function<void()> DeliverClaimed(BoosterType type) {
   return [type] {
     CurrentGame::ChangeBoosterCount(type, 1);
     BoosterKind::Of(type).MarkClaimed();
@@ -72,14 +76,14 @@ void BoosterPopup::OnBuyClick() {
     MoskAnalytics::CantAfford(kind.name);
     return IAPPopup::Show("booster_popup");
   }
-  SpawnBooster(kPackSize, false);
+  SpawnBooster(kPackSize, /*isClaim=*/false);
   kind.ReportBought(price_);
 }
 
 void BoosterPopup::OnClaimClick() {
   if (isHiding()) return;
   Sounds::Play(SoundType::Button);
-  SpawnBooster(1, true);
+  SpawnBooster(1, /*isClaim=*/true);
 }
 
 // A free booster is not turned down by closing its popup.
@@ -103,7 +107,8 @@ void BoosterPopup::SpawnBooster(int count, bool isClaim) {
                         .fromScale = 0.5f,
                         .toScale = 0.6f,
                         .delay = kIconInterval * static_cast<float>(i)};
-    flights->Launch(copy, flight, [button, deliver = PrepareDelivery(type_, isClaim)] {
+    const auto deliver = isClaim ? DeliverClaimed(type_) : DeliverBought(type_);
+    flights->Launch(copy, flight, [button, deliver] {
       Sounds::Play(SoundType::LifeAdded);
       Haptics::Vibrate(Vibration::Light);
       deliver();

@@ -32,13 +32,19 @@ class BoosterPopup final : public Popup {
   static constexpr int kPackSize = 3;
   static inline Handle<BoosterPopup> activePopup;
 
+  // Hands out the first booster of a kind, free.
+  static void ShowFirstClaim(BoosterType type) { Show(type, true); }
+  // Sells a pack of that kind for coins.
+  static void ShowPack(BoosterType type) { Show(type, false); }
+  // The two under the name they are known by.
   static void Show(BoosterType boosterType, bool firstClaim);
   static bool isOpen() { return activePopup && !activePopup->isHiding(); }
 
   void OnBuyClick();
   void OnClaimClick();
   void OnCloseClick();
-  // Flies the boosters to their button, and then closes.
+  // Flies the boosters to their button, and then closes. A claimed one is credited as it lands; bought ones
+  // are owed from the start.
   void SpawnBooster(int count, bool isClaim);
   void HideClass();
 

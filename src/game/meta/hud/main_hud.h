@@ -11,7 +11,7 @@ namespace tuppence {
 class MainHUD final : public Component {
  public:
   void IAPButtonClicked() { IAPPopup::Show("store_button"); }
-  void NoAdsButtonClicked() { NoAdsPopup::Show(false); }
+  void NoAdsButtonClicked() { NoAdsPopup::Show(/*isForced=*/false); }
 };
 
 // The HUD's settings button.
