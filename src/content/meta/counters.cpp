@@ -39,7 +39,7 @@ Element<Life> AddLifeWidget(SceneObject& column, Level& level, bool leadsToShop)
   const auto [root, icon, figure] = AddCounter(column, "Lives", "icon/heart", -388, 256);
   Life& life = root.Add<Life>();
   life.level = level;
-  life.hudWidget = level.life;  // none yet for the HUD's own
+  life.hudWidget = level.life;  // none while the HUD makes its own, which comes first
   figure->SetText("--:--");     // until the time is known
   life.livesTimerText = figure;
   life.iconRect = icon;

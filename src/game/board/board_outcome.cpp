@@ -72,7 +72,7 @@ void Board::ReviewOutcome() {
   if (wins) return DeclareWin();
   lossReason_ = *loss_;
   EndPlay(Outcome::Lost);
-  host_->ShowResult(false, SecondsPlayed(), NameOf(lossReason_));
+  host_->ShowResult(/*success=*/false, SecondsPlayed(), NameOf(lossReason_));
 }
 
 void Board::EndPlay(Outcome outcome) {
@@ -85,7 +85,7 @@ void Board::DeclareWin() {
   if (outcome_ != Outcome::Playing) return;
   EndPlay(Outcome::Won);
   if (FTUE::Instance) FTUE::Instance->HideInfo();
-  host_->ShowResult(true, SecondsPlayed(), "success");
+  host_->ShowResult(/*success=*/true, SecondsPlayed(), "success");
   Instantiate(confetti, kConfettiPosition);
 }
 
