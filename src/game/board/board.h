@@ -7,6 +7,7 @@
 #include "game/board/boxes.h"
 #include "game/board/buffer_board.h"
 #include "game/board/coin_box.h"
+#include "game/board/coin_picker.h"
 #include "game/board/tabletop.h"
 #include "toolkit/utilities/singleton_component.h"
 
@@ -104,7 +105,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   // Boosters (board_boosters.cpp, board_coin_picker.cpp)
   void UseBoosterExtraBuffer();
   void UseBoosterDoubleHolder();
-  // Lists in `coinsToScale` what the picker may take, and dims the rest.
+  // Lists in `coinsToScale` what the picker may take, and dims the rest (CoinPicker).
   void ArmCoinPicker();
   void DisarmCoinPicker();
   // Ends the picker's pulse.
@@ -122,9 +123,9 @@ class Board : public SingletonComponent<Board, Tabletop> {
   // A full box is being closed and replaced.
   bool nextObjectiveLoading() const { return nextObjectiveLoading_; }
   bool boosterDoubleHolderActivated() const { return boosterDoubleHolderActivated_; }
-  bool boosterCoinPickerActivated() const { return boosterCoinPickerActivated_; }
+  bool boosterCoinPickerActivated() const { return picker_.isArmed(); }
   // What the armed picker may take.
-  const std::vector<Handle<Coin>>& coinsToScale() const { return coinsToScale_; }
+  const std::vector<Handle<Coin>>& coinsToScale() const { return picker_.coins(); }
 
   // Wired by the scene.
   Handle<BufferBoard> bufferBoard;
@@ -198,9 +199,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
 
   Routine SlideInSecondBox();
   std::vector<CoinColor> PickerColors() const;
-  void ListForPicker(const Coins& pickable);
   void FollowPickList();
-  void PulsePickable();
   void PickClickedRun(Cell& cell);
   void RefusePick(const Coins& run, const Coin& culprit);
 
@@ -211,9 +210,7 @@ class Board : public SingletonComponent<Board, Tabletop> {
   int coinsAreBeingSent_ = 0;
   bool nextObjectiveLoading_ = false;
   bool boosterDoubleHolderActivated_ = false;
-  bool boosterCoinPickerActivated_ = false;
-  std::vector<Handle<Coin>> coinsToScale_;
-  std::vector<Handle<SceneObject>> itemsToScale_;  // the TNTs of the coins in coinsToScale_
+  CoinPicker picker_;
   Outcome outcome_ = Outcome::Playing;
   CoinType lossReason_ = CoinType::Normal;
   std::optional<CoinType> loss_;  // found, and not yet decided

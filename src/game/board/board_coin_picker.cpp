@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/motion.h"
 #include "game/board/board.h"
+#include "game/board/coin_picker.h"
 #include "game/board/landing.h"
 #include "game/board/moves.h"
 #include "game/board/obstacles/glass_queries.h"
@@ -24,7 +25,7 @@ constexpr float kPulseRate = 5;  // radians a second
 constexpr float kDropDelayPerCoin = 0.1f;
 
 template <class T>
-bool Lists(const std::vector<Handle<T>>& list, const T& item) {
+bool Holds(const std::vector<Handle<T>>& list, const T& item) {
   return std::ranges::count(list, item.id(), &Handle<T>::id) > 0;
 }
 
@@ -45,10 +46,60 @@ Routine CloseGap(Handle<Cell> cell, int pickedTop, int pickedCount) {
 
 }  // namespace
 
+bool CoinPicker::Lists(const Coin& coin) const { return Holds(coins_, coin); }
+
+void CoinPicker::Arm(const Tabletop& board, std::span<const CoinColor> colors) {
+  armed_ = true;
+  List(board, PickableCoins(board, colors));
+}
+
+void CoinPicker::List(const Tabletop& board, const Coins& pickable) {
+  coins_.assign(pickable.begin(), pickable.end());
+  bombs_.clear();
+  for (const Coin* coin : pickable) {
+    if (coin->tnt && !Holds(bombs_, coin->tnt->object())) bombs_.emplace_back(coin->tnt->object());
+  }
+  for (Coin* coin : board.CoinsOnBoard()) coin->SetDimmed(!Lists(*coin));
+}
+
+// A run lands, a padlock opens, hidden coins show their colour.
+bool CoinPicker::Follow(const Tabletop& board, std::span<const CoinColor> colors) {
+  const Coins pickable = PickableCoins(board, colors);
+  if (std::ranges::equal(pickable, coins_, [](const Coin* a, Handle<Coin> b) { return b.get() == a; }))
+    return false;
+  ResetScale(board);
+  List(board, pickable);
+  return true;
+}
+
+void CoinPicker::Disarm(const Tabletop& board) {
+  armed_ = false;
+  coins_.clear();
+  for (Coin* coin : board.object().GetAllInChildren<Coin>()) coin->SetDimmed(false);
+}
+
+void CoinPicker::Pulse() const {
+  const Vec3 scale{Vec2(kPulseScale + kPulseSwell * static_cast<float>(std::sin(Time::time() * kPulseRate))),
+                   1};
+  for (const Handle<Coin> coin : coins_) {
+    if (coin) coin->object().SetLocalScale(scale);
+  }
+  for (const Handle<SceneObject> bomb : bombs_) {
+    if (bomb) bomb->SetLocalScale(scale);
+  }
+}
+
+void CoinPicker::ResetScale(const Tabletop& board) {
+  for (Coin* coin : board.object().GetAllInChildren<Coin>())
+    coin->object().SetLocalScale(coin->onBoard ? 1 : kLandedScale);
+  for (const Handle<SceneObject> bomb : std::exchange(bombs_, {})) {
+    if (bomb) bomb->SetLocalScale(1);
+  }
+}
+
 void Board::ArmCoinPicker() {
-  boosterCoinPickerActivated_ = true;
   SetGlassPanelsAlpha(gameConfig().glassPanelAlphaBooster);
-  ListForPicker(PickableCoins(*this, PickerColors()));
+  picker_.Arm(*this, PickerColors());
 }
 
 std::vector<CoinColor> Board::PickerColors() const {
@@ -57,58 +108,23 @@ std::vector<CoinColor> Board::PickerColors() const {
   return {boxes_.colors_.begin(), boxes_.colors_.begin() + static_cast<std::ptrdiff_t>(boxes)};
 }
 
-void Board::ListForPicker(const Coins& pickable) {
-  coinsToScale_.assign(pickable.begin(), pickable.end());
-  itemsToScale_.clear();
-  for (const Coin* coin : pickable) {
-    if (coin->tnt && !Lists(itemsToScale_, coin->tnt->object()))
-      itemsToScale_.emplace_back(coin->tnt->object());
-  }
-  for (Coin* coin : CoinsOnBoard()) coin->SetDimmed(!Lists(coinsToScale_, *coin));
-}
-
-// The board goes on under the armed picker: a run lands, a padlock opens, hidden coins show their colour.
 void Board::FollowPickList() {
-  const Coins pickable = PickableCoins(*this, PickerColors());
-  if (std::ranges::equal(pickable, coinsToScale_, [](const Coin* a, Handle<Coin> b) { return b.get() == a; }))
-    return;
-  ResetCoins();
-  ListForPicker(pickable);
-  host_->ShowCoinsToPick(!pickable.empty());
+  if (picker_.Follow(*this, PickerColors())) host_->ShowCoinsToPick(!picker_.coins().empty());
 }
 
 void Board::DisarmCoinPicker() {
-  boosterCoinPickerActivated_ = false;
   SetGlassPanelsDefaultAlpha();
-  coinsToScale_.clear();
-  for (Coin* coin : object().GetAllInChildren<Coin>()) coin->SetDimmed(false);
+  picker_.Disarm(*this);
 }
 
-void Board::PulsePickable() {
-  const Vec3 scale{Vec2(kPulseScale + kPulseSwell * static_cast<float>(std::sin(Time::time() * kPulseRate))),
-                   1};
-  for (const Handle<Coin> coin : coinsToScale_) {
-    if (coin) coin->object().SetLocalScale(scale);
-  }
-  for (const Handle<SceneObject> item : itemsToScale_) {
-    if (item) item->SetLocalScale(scale);
-  }
-}
-
-void Board::ResetCoins() {
-  for (Coin* coin : object().GetAllInChildren<Coin>())
-    coin->object().SetLocalScale(coin->onBoard ? 1 : kLandedScale);
-  for (const Handle<SceneObject> item : std::exchange(itemsToScale_, {})) {
-    if (item) item->SetLocalScale(1);
-  }
-}
+void Board::ResetCoins() { picker_.ResetScale(*this); }
 
 void Board::PickClickedRun(Cell& cell) {
   const Coins run = GetClickedCoinGroup();
   // A box may have filled up since the picker was armed.
   if (run.empty() || (!MainBoxTakes(run.front()->color) && !SecondBoxTakes(run.front()->color))) return;
   if (const Coin* culprit = WhatHoldsPickBack(*this, run)) return RefusePick(run, *culprit);
-  if (!Lists(coinsToScale_, *run.front())) return;
+  if (!picker_.Lists(*run.front())) return;
   const BoxSlot slot = MainBoxTakes(run.front()->color) ? BoxSlot::Main : BoxSlot::Second;
 
   Sounds::Play(SoundType::Reveal);

@@ -39,9 +39,9 @@ void Board::Update() {
   }
   if (IsPlayPaused()) return;
   EaseTimeScale();
-  if (boosterCoinPickerActivated_) {
+  if (picker_.isArmed()) {
     FollowPickList();
-    PulsePickable();
+    picker_.Pulse();
   }
   if (!Input::worldPressed() || !userInteractionEnabled_) return;
   Cell* cell = GetClickedCell();
@@ -77,7 +77,7 @@ void Board::OnCoinClicked(Cell& selectedCell) {
   if (double& start = Global<LevelContext>().levelStartTime; start < 0) start = Time::time();
   SpeedUpOnQuickTaps();
 
-  if (boosterCoinPickerActivated_) {
+  if (picker_.isArmed()) {
     if (!host_->boosterButtonsUpdating()) PickClickedRun(selectedCell);
     return;
   }
