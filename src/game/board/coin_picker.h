@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "game/board/cell.h"
@@ -9,8 +8,9 @@ namespace tuppence {
 
 class Tabletop;
 
-// The coin picker's list while it is armed: the runs that it may take from inside their piles, which pulse
-// with the bombs of their coins, while every other coin is dimmed. What a pick does is the board's.
+// The coin picker's list while it is armed: the coins that it may take from inside their piles, which pulse
+// with their bombs, while every other coin is dimmed. Which coins those are, and what a pick does, are the
+// board's rules.
 class CoinPicker {
  public:
   bool isArmed() const { return armed_; }
@@ -18,10 +18,9 @@ class CoinPicker {
   const std::vector<Handle<Coin>>& coins() const { return coins_; }
   bool Lists(const Coin& coin) const;
 
-  // Lists what it may take of those colours.
-  void Arm(const Tabletop& board, std::span<const CoinColor> colors);
-  // The board goes on under the armed picker. Whether that has changed the list.
-  bool Follow(const Tabletop& board, std::span<const CoinColor> colors);
+  void Arm(const Tabletop& board, const Coins& pickable);
+  // The board goes on under the armed picker. Whether what it may take has changed.
+  bool Follow(const Tabletop& board, const Coins& pickable);
   void Disarm(const Tabletop& board);
   void Pulse() const;
   // Ends the pulse.
