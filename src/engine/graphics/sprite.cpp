@@ -10,13 +10,13 @@ namespace tuppence {
 namespace {
 
 struct Atlas {
-  std::map<std::string, AtlasPage, std::less<>> pages;
+  std::map<std::string, AtlasFolder, std::less<>> folders;
 
   const SpriteData* Find(std::string_view name) {
     const std::string_view folder = name.substr(0, name.find('/'));
-    auto page = pages.find(folder);
-    if (page == pages.end()) page = pages.try_emplace(std::string(folder), folder).first;
-    return page->second.Find(name);
+    auto found = folders.find(folder);
+    if (found == folders.end()) found = folders.try_emplace(std::string(folder), folder).first;
+    return found->second.Find(name);
   }
 };
 
