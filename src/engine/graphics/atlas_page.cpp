@@ -34,19 +34,24 @@ std::uint32_t ReadWord(std::istream& file) {
   return word;
 }
 
-// tools/atlas describes the format. Returns the part of `pixels` that is still to fill.
+// tools/atlas describes the format. One read takes the whole level, and a run's copies are filled a word at a
+// time: reading run by run cost more than the copies. Returns the part of `pixels` that is still to fill.
 std::span<std::uint8_t> ReadLevel(std::istream& file, std::span<std::uint8_t> pixels) {
-  for (std::int64_t wordsLeft = ReadWord(file); wordsLeft > 0;) {
-    const std::uint32_t counts = ReadWord(file);
-    const std::size_t stored = (counts >> 16) * kWordBytes;
-    const std::size_t end = stored + (counts & 0xFFFF) * kWordBytes;
-    if (stored == 0 || end > pixels.size()) break;
-    file.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(stored));
-    for (std::size_t at = stored; at < end; at += kWordBytes) {
-      std::memcpy(&pixels[at], &pixels[stored - kWordBytes], kWordBytes);
+  std::vector<std::uint32_t> words(ReadWord(file));
+  file.read(reinterpret_cast<char*>(words.data()), static_cast<std::streamsize>(words.size() * kWordBytes));
+  if (!file) return pixels;
+  for (std::size_t next = 0; next < words.size();) {
+    const std::uint32_t counts = words[next++];
+    const std::size_t stored = counts >> 16;
+    const std::size_t copies = counts & 0xFFFF;
+    if (stored == 0 || stored > words.size() - next || (stored + copies) * kWordBytes > pixels.size()) break;
+    std::memcpy(pixels.data(), &words[next], stored * kWordBytes);
+    next += stored;
+    const std::uint32_t last = words[next - 1];
+    for (std::size_t copy = 0; copy < copies; ++copy) {
+      std::memcpy(&pixels[(stored + copy) * kWordBytes], &last, kWordBytes);
     }
-    pixels = pixels.subspan(end);
-    wordsLeft -= 1 + (counts >> 16);
+    pixels = pixels.subspan((stored + copies) * kWordBytes);
   }
   return pixels;
 }
