@@ -23,6 +23,8 @@ namespace {
 
 // Longer than any popup takes to grow, at the frame rate of a software renderer.
 constexpr int kFramesShown = 30;
+// Before a tap can reach a button, the board has been on the screen for at least this long.
+constexpr double kSecondsOnTheBoard = 0.5;
 constexpr int kSecondsPlayed = 40;
 
 struct Opening {
@@ -63,6 +65,7 @@ void MeasurePopups(const Options& options, int rounds) {
   for (int round = 0; round < rounds; ++round) {
     for (const auto& [name, open] : Openings()) {
       session.Show(LevelOfTurn(0));
+      for (const Stopwatch board; board.seconds() < kSecondsOnTheBoard;) session.Run(1);
       // The popup is opened by what happens in a frame, so it is timed with that frame.
       Stopwatch watch;
       open();

@@ -51,6 +51,7 @@ class AtlasFolder {
   AtlasFolder& operator=(const AtlasFolder&) = delete;
 
   const SpriteData* Find(std::string_view name) const;
+  std::deque<AtlasPage>& pages() { return pages_; }
 
  private:
   std::deque<AtlasPage> pages_;

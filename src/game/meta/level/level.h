@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/routine.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/text.h"
 #include "game/board/board_host.h"
@@ -91,6 +92,8 @@ class Level final : public Component, public BoardHost {
   std::vector<Feature> features;
 
  private:
+  Routine PrepareScreens();
+
   bool boosterButtonsUpdating_ = false;
   bool leaving_ = false;
 };
