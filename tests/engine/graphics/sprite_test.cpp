@@ -54,6 +54,14 @@ TEST_F(SpriteTest, AFolderTooLargeForOnePageKeepsItsFullDetailOnSeveral) {
   }
 }
 
+TEST_F(SpriteTest, PreparingAFolderQueuesEachOfItsPagesOnce) {
+  // Without a renderer nothing takes them off, and every level asks again.
+  for (int level = 0; level < 3; ++level) Sprite::Prepare("shop");
+  Sprite::Prepare("missing");
+  EXPECT_THAT(Global<TexturesToPrepare>().waiting,
+              testing::ElementsAre(Sprite("shop/no_ads").texture(), Sprite("shop/awning").texture()));
+}
+
 TEST_F(SpriteTest, AnUnknownNameIsACaughtErrorAndAPlainRectangle) {
   EXPECT_EQ(Sprite("ui/missing"), Sprite());
   EXPECT_FALSE(Sprite("missing").texture());

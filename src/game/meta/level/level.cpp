@@ -92,12 +92,14 @@ void Level::Start() {
 }
 
 // The pages of what play opens later, whose loading would otherwise hold up the frame that opens it: the
-// shop, a tap away and the largest, and the result screens that end every level. Not before the board has
-// settled on the screen, whose first frames carry the start and the scene load; and the renderer takes them
-// one a frame.
+// shop, a tap away and the largest, the result screens that end every level, and the feature that the next
+// level shows as it starts. Not before the board has settled on the screen, whose first frames carry the
+// start and the scene load; and the renderer takes them one a frame.
 Routine Level::PrepareScreens() {
   co_await WaitForSecondsRealtime(kSecondsBeforePreparing);
   for (const char* folder : {"shop", "result", "loss"}) Sprite::Prepare(folder);
+  if (std::ranges::find(features, selectedIndex() + 1, &Feature::levelToUnlock) != features.end())
+    Sprite::Prepare("feature");
 }
 
 void Level::OnDestroy() { Debt::PayAll(); }
