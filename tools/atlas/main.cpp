@@ -1,11 +1,12 @@
-// Packs rasterised sprites into one page. The build runs it for each folder of assets/art.
+// Packs rasterised sprites into as few pages as they fit. The build runs it for each folder of assets/art.
 //
 //   tuppence-atlas OUTPUT DENSITY SVG_FOLDER PNG_FOLDER NAME...
 //
-// OUTPUT.sprites is text: "width height levels density", and then for each sprite "name x y width height"
-// in pixels and its border "left top right bottom" in interface units.
+// OUTPUT.sprites is text: "levels density pages", a line "width height" for each page, and then for each
+// sprite "name page x y width height" in pixels and its border "left top right bottom" in interface units.
 //
-// OUTPUT.pixels is 32-bit words. Each level, the largest first, is its length in words and then its runs.
+// OUTPUT.pixels is 32-bit words: the pages in turn, and of each page its levels, the largest first. A level
+// is its length in words and then its runs.
 // A run is a word with two counts, as many pixels as the upper half says, and stands for as many further
 // copies of its last pixel as the lower half says. That suits flat art, and unpacks as fast as a copy.
 #include <stb_image.h>
@@ -43,20 +44,23 @@ std::string ReadBorder(const std::string& svgPath) {
   return "0 0 0 0";
 }
 
-void WritePage(const std::string& output, const std::string& density, std::vector<Entry> entries) {
-  Bitmap page = Pack(entries);
+void WritePages(const std::string& output, const std::string& density, std::vector<Entry> entries) {
+  std::vector<Bitmap> pages = Pack(entries);
   std::ofstream list(output + ".sprites");
-  list << page.width << ' ' << page.height << ' ' << kLevels << ' ' << density << '\n';
+  list << kLevels << ' ' << density << ' ' << pages.size() << '\n';
+  for (const Bitmap& page : pages) list << page.width << ' ' << page.height << '\n';
   for (const Entry& entry : entries) {
-    list << entry.name << ' ' << entry.x << ' ' << entry.y << ' ' << entry.bitmap.width << ' '
-         << entry.bitmap.height << ' ' << entry.border << '\n';
+    list << entry.name << ' ' << entry.page << ' ' << entry.x << ' ' << entry.y << ' ' << entry.bitmap.width
+         << ' ' << entry.bitmap.height << ' ' << entry.border << '\n';
   }
 
   std::ofstream pixels(output + ".pixels", std::ios::binary);
-  for (int level = 0; level < kLevels; ++level, page = Halve(page)) {
-    std::vector<std::uint32_t> words = EncodeRuns(page);
-    words.insert(words.begin(), static_cast<std::uint32_t>(words.size()));
-    pixels.write(reinterpret_cast<const char*>(words.data()), std::ssize(words) * 4);
+  for (Bitmap& page : pages) {
+    for (int level = 0; level < kLevels; ++level, page = Halve(page)) {
+      std::vector<std::uint32_t> words = EncodeRuns(page);
+      words.insert(words.begin(), static_cast<std::uint32_t>(words.size()));
+      pixels.write(reinterpret_cast<const char*>(words.data()), std::ssize(words) * 4);
+    }
   }
   if (!list.flush() || !pixels.flush()) throw std::runtime_error("cannot write " + output);
 }
@@ -72,7 +76,7 @@ void Run(const std::vector<std::string>& arguments) {
                        .border = ReadBorder(arguments[2] + '/' + name + ".svg"),
                        .bitmap = ReadPng(arguments[3] + '/' + name + ".png")});
   }
-  WritePage(arguments[0], arguments[1], std::move(entries));
+  WritePages(arguments[0], arguments[1], std::move(entries));
 }
 
 }  // namespace

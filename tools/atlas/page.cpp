@@ -4,17 +4,16 @@
 #include <bit>
 #include <climits>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace tuppence::atlas {
 namespace {
 
 // One pixel of the smallest level. Sprites sit on this grid with this margin, so no level mixes neighbours.
 constexpr int kGrid = 1 << (kLevels - 1);
-// A page within what OpenGL ES 3.0 promises keeps its full detail on a large screen; the game halves a larger
-// one.
-constexpr int kPromisedSide = 2048;
-constexpr int kLongestSide = 4096;
 
 int Footprint(int length) { return (length + kGrid - 1) / kGrid * kGrid + 2 * kGrid; }
 
@@ -38,17 +37,49 @@ int Shelve(std::vector<Entry>& entries, int width) {
   return bottom;
 }
 
-// Zero when nothing fits.
-int TightestWidth(std::vector<Entry>& entries, int longestSide) {
+// Zero when they do not fit on one page.
+int TightestWidth(std::vector<Entry>& entries) {
   int best = 0;
   int leastArea = INT_MAX;
-  for (int width = kGrid; width <= longestSide; width += kGrid) {
+  for (int width = kGrid; width <= kLongestSide; width += kGrid) {
     const int height = Shelve(entries, width);
-    if (height > longestSide || width * height >= leastArea) continue;
+    if (height > kLongestSide || width * height >= leastArea) continue;
     best = width;
     leastArea = width * height;
   }
   return best;
+}
+
+// Shelves the entries on a strip of that width, and cuts it between shelves into pages of at most
+// kLongestSide: the page of each entry, or nothing when one does not fit.
+std::vector<int> SplitStrip(std::vector<Entry>& entries, int width) {
+  if (Shelve(entries, width) == INT_MAX) return {};
+  std::vector<int> pages;
+  int page = 0;
+  int pageTop = 0;
+  int shelfTop = -1;
+  for (const Entry& entry : entries) {
+    const int top = entry.y - kGrid;
+    if (top != shelfTop) {
+      // The tallest comes first on a shelf.
+      const int bottom = top + Footprint(entry.bitmap.height);
+      if (bottom - top > kLongestSide) return {};
+      if (bottom - pageTop > kLongestSide) {
+        ++page;
+        pageTop = top;
+      }
+      shelfTop = top;
+    }
+    pages.push_back(page);
+  }
+  return pages;
+}
+
+// The end of the page that starts at `first`.
+std::size_t NextPage(const std::vector<int>& split, std::size_t first) {
+  std::size_t end = first;
+  while (end < split.size() && split[end] == split[first]) ++end;
+  return end;
 }
 
 // The margin repeats the edge, so that a sprite that is stretched or tiled does not fade there.
@@ -64,14 +95,47 @@ void Paste(const Entry& entry, Bitmap& page) {
 
 }  // namespace
 
-Bitmap Pack(std::vector<Entry>& entries) {
+std::vector<Bitmap> Pack(std::vector<Entry>& entries) {
   std::ranges::stable_sort(entries, std::greater(), [](const Entry& entry) { return entry.bitmap.height; });
-  int width = TightestWidth(entries, kPromisedSide);
-  if (width == 0) width = TightestWidth(entries, kLongestSide);
-  if (width == 0) throw std::runtime_error("the sprites do not fit on one page; split the folder");
-  Bitmap page(width, Shelve(entries, width));
-  for (const Entry& entry : entries) Paste(entry, page);
-  return page;
+  std::vector<int> bestSplit;
+  std::pair bestCost(INT_MAX, INT_MAX);  // pages, then pixels
+  for (int width = kGrid; width <= kLongestSide; width += kGrid) {
+    const std::vector<int> split = SplitStrip(entries, width);
+    if (split.empty()) continue;
+    int pixels = 0;
+    for (std::size_t first = 0; first < entries.size();) {
+      const std::size_t end = NextPage(split, first);
+      std::vector<Entry> page(std::make_move_iterator(entries.begin() + first),
+                              std::make_move_iterator(entries.begin() + end));
+      const int pageWidth = TightestWidth(page);
+      pixels += pageWidth * Shelve(page, pageWidth);
+      std::ranges::move(page, entries.begin() + first);
+      first = end;
+    }
+    if (const std::pair cost(split.back() + 1, pixels); cost < bestCost) {
+      bestCost = cost;
+      bestSplit = split;
+    }
+  }
+  if (bestSplit.empty()) throw std::runtime_error("a sprite is larger than a page; split its drawing");
+
+  std::vector<Entry> placed;
+  std::vector<Bitmap> pages;
+  for (std::size_t first = 0; first < entries.size();) {
+    const std::size_t end = NextPage(bestSplit, first);
+    std::vector<Entry> page(std::make_move_iterator(entries.begin() + first),
+                            std::make_move_iterator(entries.begin() + end));
+    const int width = TightestWidth(page);
+    Bitmap& bitmap = pages.emplace_back(width, Shelve(page, width));
+    for (Entry& entry : page) {
+      entry.page = static_cast<int>(pages.size()) - 1;
+      Paste(entry, bitmap);
+      placed.push_back(std::move(entry));
+    }
+    first = end;
+  }
+  entries = std::move(placed);
+  return pages;
 }
 
 Bitmap Halve(const Bitmap& bitmap) {

@@ -9,6 +9,8 @@ namespace tuppence::atlas {
 
 // Each level of a page is half as wide and high as the one before.
 inline constexpr int kLevels = 5;
+// What OpenGL ES 3.0 promises for the side of a texture, so every page loads at its full detail anywhere.
+inline constexpr int kLongestSide = 2048;
 
 struct Bitmap {
   using Pixel = std::array<std::uint8_t, 4>;  // RGBA, premultiplied
@@ -26,12 +28,14 @@ struct Entry {
   std::string name;
   std::string border;
   Bitmap bitmap;
+  int page = 0;
   int x = 0;
   int y = 0;
 };
 
-// Gives every entry its place, and draws the page.
-Bitmap Pack(std::vector<Entry>& entries);
+// Gives every entry its page and its place there, and draws the pages. A folder takes as few pages as it
+// can, none of them wider or higher than kLongestSide; a sprite too large for any page throws.
+std::vector<Bitmap> Pack(std::vector<Entry>& entries);
 
 Bitmap Halve(const Bitmap& bitmap);
 

@@ -23,23 +23,31 @@ namespace {
 
 // Longer than any popup takes to grow, at the frame rate of a software renderer.
 constexpr int kFramesShown = 30;
+// Before a tap can reach a button, the board has been on the screen for at least this long.
+constexpr double kSecondsOnTheBoard = 0.5;
 constexpr int kSecondsPlayed = 40;
 
+struct Opening {
+  const char* name;
+  std::function<void()> open;
+};
+
 // Each as play opens it, in a game scene of its own.
-std::vector<std::function<void()>> Openings() {
+std::vector<Opening> Openings() {
   return {
-      [] { SettingsPopup::Show(); },
-      [] { IAPPopup::Show("store_button"); },
-      [] { NoAdsPopup::Show(false); },
-      [] { BoosterPopup::Show(BoosterType::ExtraBuffer, true); },
-      [] {
-        NewFeaturePopup::SetNewFeatureShowed(false);
-        NewFeaturePopup::Show(Level::Instance->features.front());
-      },
-      [] { HardLevelPopup::Show(); },
-      [] { ResultPopup::Show(true, kSecondsPlayed, "success"); },
-      [] { ResultPopup::Show(false, kSecondsPlayed, "Normal"); },
-      [] { OOLPopup::Show(); },
+      {"settings", [] { SettingsPopup::Show(); }},
+      {"shop", [] { IAPPopup::Show("store_button"); }},
+      {"no adverts", [] { NoAdsPopup::Show(false); }},
+      {"booster", [] { BoosterPopup::Show(BoosterType::ExtraBuffer, true); }},
+      {"feature",
+       [] {
+         NewFeaturePopup::SetNewFeatureShowed(false);
+         NewFeaturePopup::Show(Level::Instance->features.front());
+       }},
+      {"hard level", [] { HardLevelPopup::Show(); }},
+      {"win", [] { ResultPopup::Show(true, kSecondsPlayed, "success"); }},
+      {"loss", [] { ResultPopup::Show(false, kSecondsPlayed, "Normal"); }},
+      {"out of lives", [] { OOLPopup::Show(); }},
   };
 }
 
@@ -55,16 +63,21 @@ void MeasurePopups(const Options& options, int rounds) {
   Session session(options);
   std::vector<double> frames;
   for (int round = 0; round < rounds; ++round) {
-    for (const auto& open : Openings()) {
+    for (const auto& [name, open] : Openings()) {
       session.Show(LevelOfTurn(0));
+      for (const Stopwatch board; board.seconds() < kSecondsOnTheBoard;) session.Run(1);
       // The popup is opened by what happens in a frame, so it is timed with that frame.
       Stopwatch watch;
       open();
+      double worst = 0;
       for (int frame = 0; frame < kFramesShown; ++frame) {
         session.Run(1);
         frames.push_back(watch.milliseconds());
+        worst = std::max(worst, frames.back());
         watch = {};
       }
+      // Where the time goes: the first open builds what the popup needs, a later one finds it.
+      if (round == 0) fmt::print("{}: {:.2f} ms worst frame on first opening\n", name, worst);
     }
   }
   fmt::print("{:.2f} ms worst frame, {:.2f} ms median frame\n", std::ranges::max(frames), Median(frames));

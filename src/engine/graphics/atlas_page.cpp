@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <span>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -14,11 +15,9 @@ namespace tuppence {
 namespace {
 
 // The largest level has two pixels to the interface unit and takes three quarters of a page's memory.
-// On a screen that is smaller than this either way, the next level is already sharp.
+// On a screen that is smaller than this either way, the next level is already sharp. No page is larger than
+// OpenGL ES 3.0 promises to take, so every page can have its full detail.
 constexpr Vec2i kScreenForFullDetail{720, 1280};
-// What OpenGL ES 3.0 promises. A page that is larger at full detail is loaded at the next level, which still
-// has a pixel to the unit: the detail of a 1080 x 1920 screen.
-constexpr int kLargestTexture = 2048;
 
 constexpr std::size_t kWordBytes = 4;
 
@@ -35,51 +34,72 @@ std::uint32_t ReadWord(std::istream& file) {
   return word;
 }
 
-// tools/atlas describes the format. Returns the part of `pixels` that is still to fill.
+// tools/atlas describes the format. One read takes the whole level, and a run's copies are filled a word at a
+// time: reading run by run cost more than the copies. Returns the part of `pixels` that is still to fill.
 std::span<std::uint8_t> ReadLevel(std::istream& file, std::span<std::uint8_t> pixels) {
-  for (std::int64_t wordsLeft = ReadWord(file); wordsLeft > 0;) {
-    const std::uint32_t counts = ReadWord(file);
-    const std::size_t stored = (counts >> 16) * kWordBytes;
-    const std::size_t end = stored + (counts & 0xFFFF) * kWordBytes;
-    if (stored == 0 || end > pixels.size()) break;
-    file.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(stored));
-    for (std::size_t at = stored; at < end; at += kWordBytes) {
-      std::memcpy(&pixels[at], &pixels[stored - kWordBytes], kWordBytes);
+  std::vector<std::uint32_t> words(ReadWord(file));
+  file.read(reinterpret_cast<char*>(words.data()), static_cast<std::streamsize>(words.size() * kWordBytes));
+  if (!file) return pixels;
+  for (std::size_t next = 0; next < words.size();) {
+    const std::uint32_t counts = words[next++];
+    const std::size_t stored = counts >> 16;
+    const std::size_t copies = counts & 0xFFFF;
+    if (stored == 0 || stored > words.size() - next || (stored + copies) * kWordBytes > pixels.size()) break;
+    std::memcpy(pixels.data(), &words[next], stored * kWordBytes);
+    next += stored;
+    const std::uint32_t last = words[next - 1];
+    for (std::size_t copy = 0; copy < copies; ++copy) {
+      std::memcpy(&pixels[(stored + copy) * kWordBytes], &last, kWordBytes);
     }
-    pixels = pixels.subspan(end);
-    wordsLeft -= 1 + (counts >> 16);
+    pixels = pixels.subspan((stored + copies) * kWordBytes);
   }
   return pixels;
 }
 
 }  // namespace
 
-AtlasPage::AtlasPage(std::string_view folder) : stem_(Global<Platform>().assetDir / "art" / folder) {
-  std::ifstream list(stem_.string() + ".sprites");
-  float density = 1;
-  list >> size_.x >> size_.y >> levels_ >> density;
+AtlasPage::AtlasPage(std::filesystem::path stem, int index, Vec2i size, int levels)
+    : stem_(std::move(stem)), index_(index), size_(size), levels_(levels) {}
 
-  SpriteData sprite{.page = this};
+AtlasFolder::AtlasFolder(std::string_view folder) {
+  const std::filesystem::path stem = Global<Platform>().assetDir / "art" / folder;
+  std::ifstream list(stem.string() + ".sprites");
+  if (!list.is_open()) return;
+  int levels = 0;
+  float density = 1;
+  int pageCount = 0;
+  list >> levels >> density >> pageCount;
+  for (int index = 0; index < pageCount; ++index) {
+    Vec2i size{0};
+    list >> size.x >> size.y;
+    pages_.emplace_back(stem, index, size, levels);
+  }
+
+  SpriteData sprite;
+  int index = 0;
   Vec2 corner;
   Vec2 extent;
   Vec4& border = sprite.border;
-  while (list >> sprite.name >> corner.x >> corner.y >> extent.x >> extent.y >> border.x >> border.y >>
-         border.z >> border.w) {
+  while (list >> sprite.name >> index >> corner.x >> corner.y >> extent.x >> extent.y >> border.x >>
+         border.y >> border.z >> border.w) {
+    if (index < 0 || index >= pageCount) break;
+    sprite.page = &pages_[index];
+    const Vec2 pageSize(sprite.page->size());
     sprite.size = extent / density;
-    sprite.uv = {corner / Vec2(size_), (corner + extent) / Vec2(size_)};
+    sprite.uv = {corner / pageSize, (corner + extent) / pageSize};
     sprites_.emplace(sprite.name, sprite);
   }
+  if (!list.eof()) Log::Error("Cannot read {}.sprites", stem.string());
 }
 
-const SpriteData* AtlasPage::Find(std::string_view name) const {
+const SpriteData* AtlasFolder::Find(std::string_view name) const {
   const auto entry = sprites_.find(name);
   return entry == sprites_.end() ? nullptr : &entry->second;
 }
 
 Texture& AtlasPage::texture() {
   const Vec2i screen = Global<Screen>().size;
-  int firstLevel = screen.x >= kScreenForFullDetail.x && screen.y >= kScreenForFullDetail.y ? 0 : 1;
-  while (firstLevel + 1 < levels_ && std::max(size_.x, size_.y) >> firstLevel > kLargestTexture) ++firstLevel;
+  const int firstLevel = screen.x >= kScreenForFullDetail.x && screen.y >= kScreenForFullDetail.y ? 0 : 1;
   // A screen that has shrunk gives the larger level back, as a phone turns many times in a run.
   if (texture_.size != size_ >> firstLevel) {
     texture_.size = size_ >> firstLevel;
@@ -93,7 +113,7 @@ Texture& AtlasPage::texture() {
 std::vector<std::uint8_t> AtlasPage::ReadPixels(int firstLevel) const {
   std::vector<std::uint8_t> pixels(LevelBytes(size_, firstLevel, levels_));
   std::ifstream file(stem_.string() + ".pixels", std::ios::binary);
-  for (int level = 0; level < firstLevel; ++level)
+  for (int level = 0; level < index_ * levels_ + firstLevel; ++level)
     file.seekg(ReadWord(file) * std::streamoff(kWordBytes), std::ios::cur);
   std::span<std::uint8_t> unfilled = pixels;
   for (int level = firstLevel; level < levels_; ++level) unfilled = ReadLevel(file, unfilled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -19,15 +20,14 @@ struct SpriteData {
   AtlasPage* page = nullptr;
 };
 
-// The sprites of one folder of assets/art, as tools/atlas packed them.
+// One page of a folder of assets/art, as tools/atlas packed it.
 class AtlasPage {
  public:
-  // Reads the list of sprites alone. A folder that does not exist gives an empty page.
-  explicit AtlasPage(std::string_view folder);
+  AtlasPage(std::filesystem::path stem, int index, Vec2i size, int levels);
   AtlasPage(const AtlasPage&) = delete;
   AtlasPage& operator=(const AtlasPage&) = delete;
 
-  const SpriteData* Find(std::string_view name) const;
+  Vec2i size() const { return size_; }
 
   // With as much detail as the screen can show, and no more. Its pixels stay on disk.
   Texture& texture();
@@ -36,10 +36,26 @@ class AtlasPage {
   std::vector<std::uint8_t> ReadPixels(int firstLevel) const;
 
   std::filesystem::path stem_;
-  Vec2i size_{0};
-  int levels_ = 0;
-  std::map<std::string, SpriteData, std::less<>> sprites_;
+  int index_;
+  Vec2i size_;
+  int levels_;
   Texture texture_;
+};
+
+// The sprites of one folder of assets/art, on as many pages as they took.
+class AtlasFolder {
+ public:
+  // Reads the list of sprites alone. A folder that does not exist has no sprites.
+  explicit AtlasFolder(std::string_view folder);
+  AtlasFolder(const AtlasFolder&) = delete;
+  AtlasFolder& operator=(const AtlasFolder&) = delete;
+
+  const SpriteData* Find(std::string_view name) const;
+  std::deque<AtlasPage>& pages() { return pages_; }
+
+ private:
+  std::deque<AtlasPage> pages_;
+  std::map<std::string, SpriteData, std::less<>> sprites_;
 };
 
 }  // namespace tuppence

@@ -10,14 +10,15 @@ namespace tuppence {
 namespace {
 
 struct Atlas {
-  std::map<std::string, AtlasPage, std::less<>> pages;
+  std::map<std::string, AtlasFolder, std::less<>> folders;
 
-  const SpriteData* Find(std::string_view name) {
-    const std::string_view folder = name.substr(0, name.find('/'));
-    auto page = pages.find(folder);
-    if (page == pages.end()) page = pages.try_emplace(std::string(folder), folder).first;
-    return page->second.Find(name);
+  AtlasFolder& Folder(std::string_view folder) {
+    auto found = folders.find(folder);
+    if (found == folders.end()) found = folders.try_emplace(std::string(folder), folder).first;
+    return found->second;
   }
+
+  const SpriteData* Find(std::string_view name) { return Folder(name.substr(0, name.find('/'))).Find(name); }
 };
 
 const SpriteData& OrPlain(const SpriteData* data) {
@@ -41,5 +42,10 @@ Vec4 Sprite::border() const { return OrPlain(data_).border; }
 Handle<Texture> Sprite::texture() const { return data_ ? &data_->page->texture() : nullptr; }
 
 Rect Sprite::uv() const { return OrPlain(data_).uv; }
+
+void Sprite::Prepare(std::string_view folder) {
+  for (AtlasPage& page : Global<Atlas>().Folder(folder).pages())
+    Global<TexturesToPrepare>().Add(page.texture());
+}
 
 }  // namespace tuppence

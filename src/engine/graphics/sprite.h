@@ -30,6 +30,9 @@ class Sprite {
 
   bool operator==(const Sprite&) const = default;
 
+  // Has the renderer load the pages of a folder of assets/art over the next frames, before it is drawn.
+  static void Prepare(std::string_view folder);
+
  private:
   const SpriteData* data_ = nullptr;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -22,6 +25,16 @@ struct Texture : Object {
 
   // If set, gives the pixels in place of `pixels`, so that only the renderer's copy takes up memory.
   std::function<std::vector<std::uint8_t>()> fetch;
+};
+
+// Textures that will soon be drawn; reach it as Global<TexturesToPrepare>(). The renderer loads one a frame
+// ahead of need, so that the frame that first draws one does not carry it, and no frame carries them all.
+struct TexturesToPrepare {
+  std::deque<Handle<Texture>> waiting;
+
+  void Add(Texture& texture) {
+    if (std::ranges::find(waiting, Handle<Texture>(texture)) == waiting.end()) waiting.emplace_back(texture);
+  }
 };
 
 }  // namespace tuppence

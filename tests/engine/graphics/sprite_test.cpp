@@ -29,13 +29,37 @@ TEST_F(SpriteTest, KeepsItsDrawingsMeasuresAndHasTheDetailThatTheScreenShows) {
   }
 }
 
-TEST_F(SpriteTest, APageStaysWithinTheTextureSizeThatEveryPhoneTakes) {
+TEST_F(SpriteTest, AFolderTooLargeForOnePageKeepsItsFullDetailOnSeveral) {
   Global<Screen>().size = {1440, 2560};
-  for (const char* name : {"shop/gift", "emblem/star", "icon/close", "ui/rounded"}) {
-    const Vec2i size = Sprite(name).texture()->size;
-    EXPECT_LE(std::max(size.x, size.y), 2048) << name;
+  // The first and the last sprite that each folder's list names, which the packer puts on different pages.
+  for (const auto& [first, last] :
+       {std::pair("shop/no_ads", "shop/awning"), std::pair("feature/chain", "feature/tunnel")}) {
+    SCOPED_TRACE(first);
+    const Handle<Texture> firstPage = Sprite(first).texture();
+    const Handle<Texture> lastPage = Sprite(last).texture();
+    EXPECT_NE(firstPage, lastPage);
+    for (const Sprite sprite : {Sprite(first), Sprite(last)}) {
+      const Vec2i size = sprite.texture()->size;
+      EXPECT_LE(std::max(size.x, size.y), 2048);
+      EXPECT_NEAR(sprite.uv().size().x * size.x, 2 * sprite.size().x, 0.01) << "two pixels to the unit";
+      const std::vector<std::uint8_t> pixels = sprite.texture()->fetch();
+      const Vec2i from = sprite.uv().min * Vec2(size);
+      const Vec2i to = sprite.uv().max * Vec2(size);
+      int mostOpaque = 0;
+      for (int x = from.x; x < to.x; ++x) {
+        mostOpaque = std::max<int>(mostOpaque, pixels.at(4 * ((from.y + to.y) / 2 * size.x + x) + 3));
+      }
+      EXPECT_EQ(mostOpaque, 255) << "a drawing, read from its own page";
+    }
   }
-  EXPECT_EQ(Sprite("ui/rounded").texture()->size.x, 1728) << "a page that fits keeps its full detail";
+}
+
+TEST_F(SpriteTest, PreparingAFolderQueuesEachOfItsPagesOnce) {
+  // Without a renderer nothing takes them off, and every level asks again.
+  for (int level = 0; level < 3; ++level) Sprite::Prepare("shop");
+  Sprite::Prepare("missing");
+  EXPECT_THAT(Global<TexturesToPrepare>().waiting,
+              testing::ElementsAre(Sprite("shop/no_ads").texture(), Sprite("shop/awning").texture()));
 }
 
 TEST_F(SpriteTest, AnUnknownNameIsACaughtErrorAndAPlainRectangle) {

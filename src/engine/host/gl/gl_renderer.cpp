@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/core/global.h"
 #include "engine/host/gl/mesh_painter.h"
 #include "engine/host/gl/quad_painter.h"
 #include "engine/render/frame_describer.h"
@@ -35,6 +36,11 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::Render(Redraw redraw) {
+  // Whether or not this frame draws.
+  if (auto& waiting = Global<TexturesToPrepare>().waiting; !waiting.empty()) {
+    if (const Texture* texture = waiting.front().get()) state_->textures.Get(*texture);
+    waiting.pop_front();
+  }
   const bool changed = state_->describer.Describe();
   if (redraw == Redraw::IfChanged && !changed) return false;
 

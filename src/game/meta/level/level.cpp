@@ -8,6 +8,7 @@
 #include "engine/core/saturating.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/graphics/sprite.h"
 #include "engine/tween/motion.h"
 #include "game/board/board.h"
 #include "game/board/links/physics_solver.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr int kFrameRate = 60;
 constexpr float kBadgeSeconds = 0.8f;
+constexpr double kSecondsBeforePreparing = 0.25;
 
 LevelData CurrentLevel() {
   const auto& imposed = Global<LevelOverride>().level;
@@ -86,6 +88,18 @@ void Level::Start() {
   ShowFeaturePopup();
   context.levelStartTime = -1;
   TutorialProgress::SetStep(0);
+  StartRoutine(PrepareScreens());
+}
+
+// The pages of what play opens later, whose loading would otherwise hold up the frame that opens it: the
+// shop, a tap away and the largest, the result screens that end every level, and the feature that the next
+// level shows as it starts. Not before the board has settled on the screen, whose first frames carry the
+// start and the scene load; and the renderer takes them one a frame.
+Routine Level::PrepareScreens() {
+  co_await WaitForSecondsRealtime(kSecondsBeforePreparing);
+  for (const char* folder : {"shop", "result", "loss"}) Sprite::Prepare(folder);
+  if (std::ranges::find(features, selectedIndex() + 1, &Feature::levelToUnlock) != features.end())
+    Sprite::Prepare("feature");
 }
 
 void Level::OnDestroy() { Debt::PayAll(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/text.h"
 #include "game/board/board_host.h"
@@ -86,6 +87,8 @@ class Level final : public Component, public BoardHost {
   std::vector<Feature> features;
 
  private:
+  Routine PrepareScreens();
+
   bool boosterButtonsUpdating_ = false;
   bool leaving_ = false;
 };
