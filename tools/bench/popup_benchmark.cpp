@@ -27,9 +27,17 @@ constexpr int kFramesShown = 30;
 constexpr double kSecondsOnTheBoard = 0.5;
 constexpr int kSecondsPlayed = 40;
 
+// In play the result screen follows the moment the board's end is certain by at least its linger, after the
+// board has settled: 0.1 s for a win, 1 s for a loss.
+constexpr double kWinLinger = 0.1;
+constexpr double kLossLinger = 1;
+
 struct Opening {
   const char* name;
   std::function<void()> open;
+  // What play does ahead of the opening, and how long before it.
+  std::function<void()> foresee = [] {};
+  double secondsAhead = 0;
 };
 
 // Each as play opens it, in a game scene of its own.
@@ -45,8 +53,10 @@ std::vector<Opening> Openings() {
          NewFeaturePopup::Show(Level::Instance->features.front());
        }},
       {"hard level", [] { HardLevelPopup::Show(); }},
-      {"win", [] { ResultPopup::Show(true, kSecondsPlayed, "success"); }},
-      {"loss", [] { ResultPopup::Show(false, kSecondsPlayed, "Normal"); }},
+      {"win", [] { ResultPopup::Show(true, kSecondsPlayed, "success"); }, [] { Level::PrepareResult(true); },
+       kWinLinger},
+      {"loss", [] { ResultPopup::Show(false, kSecondsPlayed, "Normal"); },
+       [] { Level::PrepareResult(false); }, kLossLinger},
       {"out of lives", [] { OOLPopup::Show(); }},
   };
 }
@@ -63,9 +73,11 @@ void MeasurePopups(const Options& options, int rounds) {
   Session session(options);
   std::vector<double> frames;
   for (int round = 0; round < rounds; ++round) {
-    for (const auto& [name, open] : Openings()) {
+    for (const auto& [name, open, foresee, secondsAhead] : Openings()) {
       session.Show(LevelOfTurn(0));
-      for (const Stopwatch board; board.seconds() < kSecondsOnTheBoard;) session.Run(1);
+      for (const Stopwatch board; board.seconds() < kSecondsOnTheBoard - secondsAhead;) session.Run(1);
+      foresee();
+      for (const Stopwatch ahead; ahead.seconds() < secondsAhead;) session.Run(1);
       // The popup is opened by what happens in a frame, so it is timed with that frame.
       Stopwatch watch;
       open();

@@ -68,6 +68,8 @@ class Board : public SingletonComponent<Board, Tabletop> {
   Outcome outcome() const { return outcome_; }
   CoinType lossReason() const { return lossReason_; }
   bool isOutcomeCertain() const;
+  // The coins off the board fill every box still to serve: the end, once certain, is a win.
+  bool isWinCertain() const;
   // Whether a tap can take a pile, or the board is bare. When not, the first pile whose top coin is not plain
   // is noted as the reason for the loss to come.
   bool NoteBlockerUnlessMoveLeft();
@@ -193,7 +195,6 @@ class Board : public SingletonComponent<Board, Tabletop> {
   void EndDoubleHolder();
 
   bool isMoving() const;
-  bool isWinCertain() const;
   void ReviewOutcome();
   void EndPlay(Outcome outcome);
 

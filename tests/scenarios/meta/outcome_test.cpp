@@ -1,5 +1,7 @@
 // A level ends once: what ends it races nothing, and nothing is bought or moved after it is certain.
 
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "game/board/board.h"
 #include "game/meta/result/result_popup.h"
 #include "scenarios/meta/meta_scenario.h"
@@ -126,6 +128,33 @@ TEST_F(Outcome, NoBoosterIsBoughtOnceTheEndIsCertain) {
   game.Settle();
   EXPECT_EQ(CurrentGame::money(), kMoney);
   EXPECT_EQ(CurrentGame::boosterCount(BoosterType::ExtraBuffer), 0);
+}
+
+// Without a renderer the pages stay queued, so the queue shows what has been asked for.
+TEST_F(Outcome, TheResultScreensPagesAreAskedForOnceTheirEndIsCertain) {
+  const auto queued = [](std::string_view sprite) {
+    const auto& waiting = Global<TexturesToPrepare>().waiting;
+    return std::ranges::find(waiting, Sprite(sprite).texture()) != waiting.end();
+  };
+  struct Case {
+    const char* name;
+    std::vector<int> taps;
+    const char* needed;
+    const char* notNeeded;
+  };
+  for (const Case& end : {Case{"a win", {kWinningCell}, "result/dial", "loss/full"},
+                          Case{"a loss", {0, 0, 0, 1, 1}, "loss/full", "result/dial"}}) {
+    SCOPED_TRACE(end.name);
+    Global<TexturesToPrepare>().waiting.clear();
+    Play();
+    game.Wait(1);
+    EXPECT_TRUE(queued("shop/awning"));
+    EXPECT_FALSE(queued(end.needed)) << "asked for while the level is open";
+    for (const int cell : end.taps) TapAndSettle({cell});
+    EXPECT_TRUE(queued(end.needed));
+    EXPECT_FALSE(queued(end.notNeeded));
+    game.Settle();
+  }
 }
 
 }  // namespace

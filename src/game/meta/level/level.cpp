@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/saturating.h"
@@ -92,15 +93,32 @@ void Level::Start() {
 }
 
 // The pages of what play opens later, whose loading would otherwise hold up the frame that opens it: the
-// shop, a tap away and the largest, the result screens that end every level, and the feature that the next
-// level shows as it starts. Not before the board has settled on the screen, whose first frames carry the
-// start and the scene load; and the renderer takes them one a frame.
+// shop, a tap away and the largest, and the feature that the next level shows as it starts. Not before the
+// board has settled on the screen, whose first frames carry the start and the scene load; and the renderer
+// takes them one a frame. The result screens wait until the board knows its end, so that a level that is
+// still being played holds no more than it may need.
 Routine Level::PrepareScreens() {
   co_await WaitForSecondsRealtime(kSecondsBeforePreparing);
-  for (const char* folder : {"shop", "result", "loss"}) Sprite::Prepare(folder);
+  Sprite::Prepare("shop");
   if (std::ranges::find(features, selectedIndex() + 1, &Feature::levelToUnlock) != features.end())
     Sprite::Prepare("feature");
+  StartRoutine(PrepareResults());
 }
+
+// A loss can be repaired and played on to a win, so each screen is asked for when its own end is certain.
+Routine Level::PrepareResults() {
+  bool won = false;
+  bool lost = false;
+  while (!won || !lost) {
+    if (board->isOutcomeCertain()) {
+      const bool wins = board->isWinCertain();
+      if (!std::exchange(wins ? won : lost, true)) PrepareResult(wins);
+    }
+    co_await NextFrame();
+  }
+}
+
+void Level::PrepareResult(bool success) { Sprite::Prepare(success ? "result" : "loss"); }
 
 void Level::OnDestroy() { Debt::PayAll(); }
 

@@ -72,6 +72,9 @@ class Level final : public Component, public BoardHost {
   void OnOutOfLives() override;
   void AnnounceHardLevel() override;
   void ShowResult(bool success, int timeSpent, std::string_view reason) override;
+  // Loads the pages of the result screen to come, once the board's end is certain. The screen waits for the
+  // board to settle and then lingers, which leaves the renderer the frames to take them one a frame.
+  static void PrepareResult(bool success);
 
   Handle<Camera> uiCamera;
   Handle<Board> board;
@@ -88,6 +91,7 @@ class Level final : public Component, public BoardHost {
 
  private:
   Routine PrepareScreens();
+  Routine PrepareResults();
 
   bool boosterButtonsUpdating_ = false;
   bool leaving_ = false;
