@@ -164,5 +164,41 @@ TEST_F(GlRendererTest, SkipsAnUnchangedFrameUnlessToldOtherwise) {
   EXPECT_TRUE(renderer.Render(Redraw::Always));
 }
 
+// A page of glyphs changes a few rows at a time, and may change several times between two draws.
+TEST_F(GlRendererTest, LoadsTheRowsChangedSinceTheLastDrawAndOnlyThose) {
+  Texture ink;
+  ink.format = Texture::Format::Coverage;
+  ink.size = {2, 4};
+  ink.pixels.assign(8, 0);
+  ink.rowVersions.assign(4, 0);
+  SceneObject& canvas = SceneObject::Create("Canvas");
+  canvas.Add<Canvas>().referenceSize = Vec2(200);
+  SceneObject& label = canvas.AddChild("Label");
+  label.Add<RectTransform>(Vec2(200));
+  label.Add<Image>(Sprite(), kGreen).texture = ink;
+  // Each row of the texture covers a quarter of the screen, the top one first.
+  const auto rows = [this] {
+    const Picture picture = surface.Capture();
+    std::string seen;
+    for (int y = 25; y < 200; y += 50)
+      seen += picture.pixels.at(4 * (y * picture.size.x + 100) + 1) > 128 ? 'x' : '.';
+    return seen;
+  };
+  const auto mark = [&ink](int row) {
+    std::fill_n(ink.pixels.begin() + 2 * row, 2, 0xFF);
+    ink.rowVersions[row] = ++ink.version;
+  };
+  EXPECT_EQ(rows(), "....");
+  mark(1);
+  mark(3);
+  EXPECT_EQ(rows(), ".x.x");
+  mark(0);
+  ink.pixels[2 * 2] = 0xFF;  // not told, so not loaded
+  EXPECT_EQ(rows(), "xx.x");
+  ink.rowVersions.clear();
+  ++ink.version;
+  EXPECT_EQ(rows(), "xxxx") << "whole again";
+}
+
 }  // namespace
 }  // namespace tuppence

@@ -21,6 +21,9 @@ struct Texture : Object {
   std::vector<std::uint8_t> pixels;  // the top row first; texture coordinate (0, 0) is the top left corner
   int levels = 1;                    // `pixels` goes on with ever smaller copies, each half as wide and high
   int version = 0;
+  // For a texture that grows a few rows at a time: the version at which each row last changed, so that the
+  // renderer loads only the rows newer than its copy. Left empty, any change may touch any row.
+  std::vector<int> rowVersions;
   bool repeats = false;
 
   // If set, gives the pixels in place of `pixels`, so that only the renderer's copy takes up memory.

@@ -46,6 +46,7 @@ GlyphAtlas::Glyph GlyphAtlas::Pack(const Font::Bitmap& bitmap) {
                 page.pixels.begin() + (corner.y + kMargin + y) * kPageSize + corner.x + kMargin);
   }
   ++page.version;
+  std::fill_n(page.rowVersions.begin() + corner.y, size.y, page.version);
 
   const Vec2 bottomLeft = bitmap.topLeft - Vec2i(0, bitmap.size.y) - kMargin;
   return {.texture = page,
@@ -61,6 +62,7 @@ Vec2i GlyphAtlas::Reserve(Vec2i size) {
     page.format = Texture::Format::Coverage;
     page.size = Vec2i(kPageSize);
     page.pixels.resize(std::size_t{kPageSize} * kPageSize);
+    page.rowVersions.resize(kPageSize);
     cursor_ = Vec2i(0);
     rowHeight_ = 0;
   }

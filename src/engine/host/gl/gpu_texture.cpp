@@ -1,5 +1,6 @@
 #include "engine/host/gl/gpu_texture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tuppence {
@@ -33,10 +34,33 @@ void UploadLevels(const Texture& texture, const std::uint8_t* pixels) {
 
 void GpuTexture::Load(const Texture& texture) {
   // The driver may keep the storage of the larger size alongside the new one.
-  if (std::exchange(size_, texture.size) != texture.size) name_.Renew();
+  const bool resized = std::exchange(size_, texture.size) != texture.size;
+  if (resized) name_.Renew();
   Bind();
-  SetSampling(texture);  // first, or the driver guesses how many levels to make room for
-  UploadLevels(texture, texture.fetch ? texture.fetch().data() : texture.pixels.data());
+  if (resized || !std::exchange(loaded_, true) || !LoadChangedRows(texture)) {
+    SetSampling(texture);  // first, or the driver guesses how many levels to make room for
+    UploadLevels(texture, texture.fetch ? texture.fetch().data() : texture.pixels.data());
+  }
+  version_ = texture.version;
+}
+
+// A page of glyphs gains a few rows at a time; loading it whole each time would cost the frame a megabyte.
+bool GpuTexture::LoadChangedRows(const Texture& texture) const {
+  const auto& rows = texture.rowVersions;
+  if (texture.levels != 1 || texture.fetch || std::ssize(rows) != texture.size.y) return false;
+  const auto newer = [this](int version) { return version > version_; };
+  const auto first = std::ranges::find_if(rows, newer);
+  if (first == rows.end()) return false;  // a change that was not told row by row
+  const auto end = std::ranges::find_if(rows.rbegin(), rows.rend(), newer).base();
+
+  const bool coverage = texture.format == Texture::Format::Coverage;
+  const int top = static_cast<int>(first - rows.begin());
+  const int height = static_cast<int>(end - first);
+  const std::size_t rowBytes = std::size_t(texture.size.x) * (coverage ? 1 : 4);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.size.x, height, coverage ? GL_RED : GL_RGBA,
+                  GL_UNSIGNED_BYTE, texture.pixels.data() + top * rowBytes);
+  return true;
 }
 
 }  // namespace tuppence

@@ -12,8 +12,12 @@ class GpuTexture {
   void Bind() const { glBindTexture(GL_TEXTURE_2D, name_); }
 
  private:
+  bool LoadChangedRows(const Texture& texture) const;
+
   GlTexture name_;
   Vec2i size_{0};
+  int version_ = 0;
+  bool loaded_ = false;
 };
 
 using GpuTextures = GpuCache<Texture, GpuTexture>;
