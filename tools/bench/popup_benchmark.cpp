@@ -76,18 +76,20 @@ void MeasurePopups(const Options& options, int rounds) {
     for (const auto& [name, open, foresee, secondsAhead] : Openings()) {
       session.Show(LevelOfTurn(0));
       for (const Stopwatch board; board.seconds() < kSecondsOnTheBoard - secondsAhead;) session.Run(1);
-      foresee();
-      for (const Stopwatch ahead; ahead.seconds() < secondsAhead;) session.Run(1);
-      // The popup is opened by what happens in a frame, so it is timed with that frame.
-      Stopwatch watch;
-      open();
+      // What play does ahead is work moved out of the popup's frames, so those frames count as well.
       double worst = 0;
-      for (int frame = 0; frame < kFramesShown; ++frame) {
+      Stopwatch watch;
+      const auto runFrame = [&] {
         session.Run(1);
         frames.push_back(watch.milliseconds());
         worst = std::max(worst, frames.back());
         watch = {};
-      }
+      };
+      foresee();
+      for (const Stopwatch ahead; ahead.seconds() < secondsAhead;) runFrame();
+      // The popup is opened by what happens in a frame, so it is timed with that frame.
+      open();
+      for (int frame = 0; frame < kFramesShown; ++frame) runFrame();
       // Where the time goes: the first open builds what the popup needs, a later one finds it.
       if (round == 0) fmt::print("{}: {:.2f} ms worst frame on first opening\n", name, worst);
     }
