@@ -20,7 +20,9 @@ class VideoPlayer::Playback {
     if (!std::exchange(opened_, true)) Open();
     const std::uint8_t* pixels = decoder_ ? DecodeUpToNow() : nullptr;
     if (pixels) {
-      std::copy_n(pixels, texture_.pixels.size(), texture_.pixels.begin());
+      const std::size_t frameBytes = std::size_t{4} * texture_.size.x * texture_.size.y;
+      std::copy_n(pixels, frameBytes, texture_.pixels.begin());
+      if (texture_.levels > 1) HalveInto(texture_.pixels.data() + frameBytes);
       ++texture_.version;
     }
     return decoder_ ? &texture_ : nullptr;
@@ -37,7 +39,28 @@ class VideoPlayer::Playback {
     WebPAnimInfo info;
     if (!decoder_ || !WebPAnimDecoderGetInfo(decoder_.get(), &info)) return Fail();
     texture_.size = Vec2i(info.canvas_width, info.canvas_height);
-    texture_.pixels.resize(std::size_t{4} * info.canvas_width * info.canvas_height);
+    // A level of half the size as well, so that the clip is sampled as the art's pages are: a software
+    // renderer builds its code for each way of sampling, and a clip of its own would cost the frame that
+    // opens it that build.
+    const Vec2i half = texture_.size / 2;
+    texture_.levels = half.x > 0 && half.y > 0 ? 2 : 1;
+    texture_.pixels.resize(std::size_t{4} * (texture_.size.x * texture_.size.y + half.x * half.y));
+  }
+
+  // Each pixel of the second level is the mean of four of the first.
+  void HalveInto(std::uint8_t* half) const {
+    const std::uint8_t* full = texture_.pixels.data();
+    const int width = texture_.size.x;
+    for (int y = 0; y < texture_.size.y / 2; ++y) {
+      for (int x = 0; x < width / 2; ++x) {
+        for (int channel = 0; channel < 4; ++channel) {
+          const auto at = [&](int dx, int dy) {
+            return full[((2 * y + dy) * width + 2 * x + dx) * 4 + channel];
+          };
+          *half++ = static_cast<std::uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+        }
+      }
+    }
   }
 
   // Null while the last frame is still the right one.
