@@ -100,7 +100,8 @@ void Level::Start() {
 Routine Level::PrepareScreens() {
   co_await WaitForSecondsRealtime(kSecondsBeforePreparing);
   Sprite::Prepare("shop");
-  if (std::ranges::find(features, selectedIndex() + 1, &Feature::levelToUnlock) != features.end())
+  if (std::ranges::find(features, SaturatingSum(selectedIndex(), 1), &Feature::levelToUnlock) !=
+      features.end())
     Sprite::Prepare("feature");
   StartRoutine(PrepareResults());
 }
