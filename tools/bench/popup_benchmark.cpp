@@ -53,10 +53,10 @@ std::vector<Opening> Openings() {
          NewFeaturePopup::Show(Level::Instance->features.front());
        }},
       {"hard level", [] { HardLevelPopup::Show(); }},
-      {"win", [] { ResultPopup::Show(true, kSecondsPlayed, "success"); }, [] { Level::PrepareResult(true); },
+      {"win", [] { ResultPopup::Show(true, kSecondsPlayed, "success"); }, &Level::PrepareWinScreen,
        kWinLinger},
-      {"loss", [] { ResultPopup::Show(false, kSecondsPlayed, "Normal"); },
-       [] { Level::PrepareResult(false); }, kLossLinger},
+      {"loss", [] { ResultPopup::Show(false, kSecondsPlayed, "Normal"); }, &Level::PrepareLossScreen,
+       kLossLinger},
       {"out of lives", [] { OOLPopup::Show(); }},
   };
 }

@@ -113,13 +113,15 @@ Routine Level::PrepareResults() {
   while (!won || !lost) {
     if (board->isOutcomeCertain()) {
       const bool wins = board->isWinCertain();
-      if (!std::exchange(wins ? won : lost, true)) PrepareResult(wins);
+      if (!std::exchange(wins ? won : lost, true)) wins ? PrepareWinScreen() : PrepareLossScreen();
     }
     co_await NextFrame();
   }
 }
 
-void Level::PrepareResult(bool success) { Sprite::Prepare(success ? "result" : "loss"); }
+void Level::PrepareWinScreen() { Sprite::Prepare("result"); }
+
+void Level::PrepareLossScreen() { Sprite::Prepare("loss"); }
 
 void Level::OnDestroy() { Debt::PayAll(); }
 

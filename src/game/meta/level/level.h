@@ -72,9 +72,10 @@ class Level final : public Component, public BoardHost {
   void OnOutOfLives() override;
   void AnnounceHardLevel() override;
   void ShowResult(bool success, int timeSpent, std::string_view reason) override;
-  // Loads the pages of the result screen to come, once the board's end is certain. The screen waits for the
+  // Load the pages of the result screen to come, once the board's end is certain. The screen waits for the
   // board to settle and then lingers, which leaves the renderer the frames to take them one a frame.
-  static void PrepareResult(bool success);
+  static void PrepareWinScreen();
+  static void PrepareLossScreen();
 
   Handle<Camera> uiCamera;
   Handle<Board> board;
