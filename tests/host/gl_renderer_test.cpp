@@ -1,5 +1,8 @@
 #include "engine/host/gl/gl_renderer.h"
 
+#include <future>
+#include <thread>
+
 #include "engine/core/global.h"
 #include "engine/core/platform.h"
 #include "engine/core/screen.h"
@@ -198,6 +201,61 @@ TEST_F(GlRendererTest, LoadsTheRowsChangedSinceTheLastDrawAndOnlyThose) {
   ink.rowVersions.clear();
   ++ink.version;
   EXPECT_EQ(rows(), "xxxx") << "whole again";
+}
+
+// A page that is asked for ahead is unpacked off the frame's thread, loaded by a frame that finds it ready,
+// and not unpacked again: not when it is drawn, nor when the next level asks for it again.
+class PreparedTextureTest : public GlRendererTest {
+ protected:
+  PreparedTextureTest() {
+    page.size = {1, 1};
+    page.fetch = [this] {
+      fetchedOn = std::this_thread::get_id();
+      ++fetches;
+      gate.wait();
+      return std::vector<std::uint8_t>{0, 0xFF, 0, 0xFF};
+    };
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>().referenceSize = Vec2(200);
+    label = &canvas.AddChild("Label");
+    label->Add<RectTransform>(Vec2(200));
+    label->Add<Image>(Sprite(), kWhite).texture = page;
+    label->SetActive(false);
+  }
+
+  Texture page;
+  std::promise<void> opened;
+  std::shared_future<void> gate = opened.get_future().share();
+  std::atomic<int> fetches = 0;
+  std::thread::id fetchedOn;
+  SceneObject* label = nullptr;
+};
+
+TEST_F(PreparedTextureTest, IsUnpackedOffTheFrameAndOnlyOnce) {
+  opened.set_value();
+  Global<TexturesToPrepare>().Add(page);
+  for (int frame = 0; frame < 100 && !Global<TexturesToPrepare>().waiting.empty(); ++frame) surface.Capture();
+  for (int frame = 0; frame < 100 && fetches == 0; ++frame)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  surface.Capture();  // finds it ready
+  EXPECT_EQ(fetches, 1);
+  EXPECT_NE(fetchedOn, std::this_thread::get_id());
+
+  label->SetActive(true);
+  EXPECT_EQ(Seen(0, 0), "#00FF00");
+  Global<TexturesToPrepare>().Add(page);
+  surface.Capture();
+  surface.Capture();
+  EXPECT_EQ(fetches, 1) << "unpacked again";
+}
+
+TEST_F(PreparedTextureTest, AFrameThatDrawsItWaitsForItsPixelsOnTheirWay) {
+  Global<TexturesToPrepare>().Add(page);
+  surface.Capture();  // sets the unpacking off, which waits at the gate
+  label->SetActive(true);
+  opened.set_value();
+  EXPECT_EQ(Seen(0, 0), "#00FF00");
+  EXPECT_EQ(fetches, 1) << "unpacked again by the frame";
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ constexpr int kSecondsPlayed = 40;
 // board has settled: 0.1 s for a win, 1 s for a loss.
 constexpr double kWinLinger = 0.1;
 constexpr double kLossLinger = 1;
+// A new feature is shown as a level starts, and its pages were asked for while the level before was played.
+constexpr double kFeatureForesight = kSecondsOnTheBoard;
 
 struct Opening {
   const char* name;
@@ -51,7 +53,8 @@ std::vector<Opening> Openings() {
        [] {
          NewFeaturePopup::SetNewFeatureShowed(false);
          NewFeaturePopup::Show(Level::Instance->features.front());
-       }},
+       },
+       &Level::PrepareFeatureScreen, kFeatureForesight},
       {"hard level", [] { HardLevelPopup::Show(); }},
       {"win", [] { ResultPopup::Show(true, kSecondsPlayed, "success"); }, &Level::PrepareWinScreen,
        kWinLinger},

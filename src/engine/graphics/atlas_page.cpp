@@ -56,6 +56,20 @@ std::span<std::uint8_t> ReadLevel(std::istream& file, std::span<std::uint8_t> pi
   return pixels;
 }
 
+// Of the page's own values rather than the page, so that a renderer may fetch it on another thread while the
+// page goes away.
+std::vector<std::uint8_t> ReadPagePixels(const std::filesystem::path& stem, int index, Vec2i size, int levels,
+                                         int firstLevel) {
+  std::vector<std::uint8_t> pixels(LevelBytes(size, firstLevel, levels));
+  std::ifstream file(stem.string() + ".pixels", std::ios::binary);
+  for (int level = 0; level < index * levels + firstLevel; ++level)
+    file.seekg(ReadWord(file) * std::streamoff(kWordBytes), std::ios::cur);
+  std::span<std::uint8_t> unfilled = pixels;
+  for (int level = firstLevel; level < levels; ++level) unfilled = ReadLevel(file, unfilled);
+  if (!file || !unfilled.empty()) Log::Error("Cannot read {}.pixels", stem.string());
+  return pixels;
+}
+
 }  // namespace
 
 AtlasPage::AtlasPage(std::filesystem::path stem, int index, Vec2i size, int levels)
@@ -104,21 +118,12 @@ Texture& AtlasPage::texture() {
   if (texture_.size != size_ >> firstLevel) {
     texture_.size = size_ >> firstLevel;
     texture_.levels = levels_ - firstLevel;
-    texture_.fetch = [this, firstLevel] { return ReadPixels(firstLevel); };
+    texture_.fetch = [stem = stem_, index = index_, size = size_, levels = levels_, firstLevel] {
+      return ReadPagePixels(stem, index, size, levels, firstLevel);
+    };
     ++texture_.version;
   }
   return texture_;
-}
-
-std::vector<std::uint8_t> AtlasPage::ReadPixels(int firstLevel) const {
-  std::vector<std::uint8_t> pixels(LevelBytes(size_, firstLevel, levels_));
-  std::ifstream file(stem_.string() + ".pixels", std::ios::binary);
-  for (int level = 0; level < index_ * levels_ + firstLevel; ++level)
-    file.seekg(ReadWord(file) * std::streamoff(kWordBytes), std::ios::cur);
-  std::span<std::uint8_t> unfilled = pixels;
-  for (int level = firstLevel; level < levels_; ++level) unfilled = ReadLevel(file, unfilled);
-  if (!file || !unfilled.empty()) Log::Error("Cannot read {}.pixels", stem_.string());
-  return pixels;
 }
 
 }  // namespace tuppence

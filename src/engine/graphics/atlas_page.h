@@ -33,8 +33,6 @@ class AtlasPage {
   Texture& texture();
 
  private:
-  std::vector<std::uint8_t> ReadPixels(int firstLevel) const;
-
   std::filesystem::path stem_;
   int index_;
   Vec2i size_;

@@ -26,12 +26,14 @@ struct Texture : Object {
   std::vector<int> rowVersions;
   bool repeats = false;
 
-  // If set, gives the pixels in place of `pixels`, so that only the renderer's copy takes up memory.
+  // If set, gives the pixels in place of `pixels`, so that only the renderer's copy takes up memory. It may
+  // be called on another thread, so it holds what it reads rather than point at it.
   std::function<std::vector<std::uint8_t>()> fetch;
 };
 
-// Textures that will soon be drawn; reach it as Global<TexturesToPrepare>(). The renderer loads one a frame
-// ahead of need, so that the frame that first draws one does not carry it, and no frame carries them all.
+// Textures that will soon be drawn; reach it as Global<TexturesToPrepare>(). The renderer loads one at a time
+// ahead of need, fetching its pixels off the frame's thread, so that the frame that first draws one does not
+// carry it, and no frame carries more than one upload.
 struct TexturesToPrepare {
   std::deque<Handle<Texture>> waiting;
 

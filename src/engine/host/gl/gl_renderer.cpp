@@ -5,6 +5,7 @@
 #include "engine/core/global.h"
 #include "engine/host/gl/mesh_painter.h"
 #include "engine/host/gl/quad_painter.h"
+#include "engine/host/gl/texture_preparer.h"
 #include "engine/render/frame_describer.h"
 
 namespace tuppence {
@@ -27,6 +28,7 @@ struct GlRenderer::State {
 
   FrameDescriber describer;
   GpuTextures textures;
+  TexturePreparer preparer{textures};
   MeshPainter meshes{textures};
   QuadPainter quads{textures};
 };
@@ -36,11 +38,7 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::Render(Redraw redraw) {
-  // Whether or not this frame draws.
-  if (auto& waiting = Global<TexturesToPrepare>().waiting; !waiting.empty()) {
-    if (const Texture* texture = waiting.front().get()) state_->textures.Get(*texture);
-    waiting.pop_front();
-  }
+  state_->preparer.Step();
   const bool changed = state_->describer.Describe();
   if (redraw == Redraw::IfChanged && !changed) return false;
 
@@ -49,6 +47,7 @@ bool GlRenderer::Render(Redraw redraw) {
 }
 
 void GlRenderer::State::Draw(const DrawList& list) {
+  preparer.Finish(list);
   textures.DropDead();
   meshes.Prepare(list);
   glViewport(0, 0, list.screenSize.x, list.screenSize.y);

@@ -32,14 +32,24 @@ void UploadLevels(const Texture& texture, const std::uint8_t* pixels) {
 
 }  // namespace
 
-void GpuTexture::Load(const Texture& texture) {
+void GpuTexture::Load(const Texture& texture) { Load(texture, nullptr); }
+
+void GpuTexture::Load(const Texture& texture, const std::vector<std::uint8_t>& fetched) {
+  Load(texture, &fetched);
+}
+
+void GpuTexture::Load(const Texture& texture, const std::vector<std::uint8_t>* fetched) {
   // The driver may keep the storage of the larger size alongside the new one.
   const bool resized = std::exchange(size_, texture.size) != texture.size;
   if (resized) name_.Renew();
   Bind();
   if (resized || !std::exchange(loaded_, true) || !LoadChangedRows(texture)) {
     SetSampling(texture);  // first, or the driver guesses how many levels to make room for
-    UploadLevels(texture, texture.fetch ? texture.fetch().data() : texture.pixels.data());
+    if (!texture.fetch) {
+      UploadLevels(texture, texture.pixels.data());
+    } else {
+      UploadLevels(texture, fetched ? fetched->data() : texture.fetch().data());
+    }
   }
   version_ = texture.version;
 }

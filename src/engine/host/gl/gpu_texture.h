@@ -9,9 +9,12 @@ namespace tuppence {
 class GpuTexture {
  public:
   void Load(const Texture& texture);
+  // With the pixels that `texture.fetch` gave.
+  void Load(const Texture& texture, const std::vector<std::uint8_t>& fetched);
   void Bind() const { glBindTexture(GL_TEXTURE_2D, name_); }
 
  private:
+  void Load(const Texture& texture, const std::vector<std::uint8_t>* fetched);
   bool LoadChangedRows(const Texture& texture) const;
 
   GlTexture name_;

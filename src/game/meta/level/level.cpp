@@ -102,7 +102,7 @@ Routine Level::PrepareScreens() {
   Sprite::Prepare("shop");
   if (std::ranges::find(features, SaturatingSum(selectedIndex(), 1), &Feature::levelToUnlock) !=
       features.end())
-    Sprite::Prepare("feature");
+    PrepareFeatureScreen();
   StartRoutine(PrepareResults());
 }
 
@@ -118,6 +118,8 @@ Routine Level::PrepareResults() {
     co_await NextFrame();
   }
 }
+
+void Level::PrepareFeatureScreen() { Sprite::Prepare("feature"); }
 
 void Level::PrepareWinScreen() { Sprite::Prepare("result"); }
 

@@ -76,6 +76,8 @@ class Level final : public Component, public BoardHost {
   // board to settle and then lingers, which leaves the renderer the frames to take them one a frame.
   static void PrepareWinScreen();
   static void PrepareLossScreen();
+  // Load the pages of the feature popup, which the next level shows as it starts.
+  static void PrepareFeatureScreen();
 
   Handle<Camera> uiCamera;
   Handle<Board> board;
