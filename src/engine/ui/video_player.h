@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/tracked.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/canvas_element.h"
 
@@ -10,8 +11,8 @@ namespace tuppence {
 
 // Loops an animated WebP in real time, cropped to fill its object's rectangle. Each playback decodes on a
 // thread of its own from `Play()` on, a frame or two ahead of the clock, so that the main thread never
-// decodes.
-class VideoPlayer final : public Graphic {
+// decodes. A run on a simulated clock that outruns the decoding can visit every player to ask for `frame()`.
+class VideoPlayer final : public Graphic, public Tracked<VideoPlayer> {
  public:
   VideoPlayer();
   ~VideoPlayer() override;
