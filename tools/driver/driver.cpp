@@ -12,6 +12,7 @@
 #include "engine/io/curl_transport.h"
 #include "engine/io/files.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/video_player.h"
 #include "game/levels/level_override.h"
 #include "game/levels/level_reader.h"
 #include "sdk/core/mosk_core.h"
@@ -104,6 +105,8 @@ void Driver::AdvanceClock(double seconds) { (launched_ ? sleptSeconds_ : earlier
 
 void Driver::Screenshot(const std::filesystem::path& path) {
   if (!surface_) surface_ = std::make_unique<OffscreenSurface>();
+  // The simulated clock outruns a clip's decoder, which drawing does not wait for.
+  Tracked<VideoPlayer>::ForEach([](const VideoPlayer& player) { player.frame(); });
   WritePng(path, surface_->Capture());
 }
 

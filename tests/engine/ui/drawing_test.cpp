@@ -1,6 +1,9 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/io/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -87,19 +90,24 @@ TEST_F(DrawingTest, FadingSinkingAndGreyingReachTheChildrenOnly) {
   EXPECT_TRUE(!batch[1].grey && batch[1].color.a == 1);
 }
 
-// Red, green and blue, for 0.1 s each.
-std::string EncodeClip() {
+// Each colour (0xRRGGBB) for 0.1 s; by default red, green and blue.
+std::string EncodeClip(const std::vector<std::uint32_t>& colours = {0xFF0000, 0x00FF00, 0x0000FF}) {
   WebPAnimEncoder* encoder = WebPAnimEncoderNew(2, 2, nullptr);
-  for (int i = 0; i < 3; ++i) {
+  WebPConfig config;
+  WebPConfigInit(&config);
+  config.lossless = 1;
+  int milliseconds = 0;
+  for (const std::uint32_t colour : colours) {
     WebPPicture picture;
     WebPPictureInit(&picture);
     picture.use_argb = 1;
     picture.width = picture.height = picture.argb_stride = 2;
-    std::vector<std::uint32_t> pixels(4, 0xFF000000 | 0xFF0000 >> 8 * i);
+    std::vector<std::uint32_t> pixels(4, 0xFF000000 | colour);
     picture.argb = pixels.data();
-    WebPAnimEncoderAdd(encoder, &picture, 100 * i, nullptr);
+    WebPAnimEncoderAdd(encoder, &picture, milliseconds, &config);
+    milliseconds += 100;
   }
-  WebPAnimEncoderAdd(encoder, nullptr, 300, nullptr);
+  WebPAnimEncoderAdd(encoder, nullptr, milliseconds, nullptr);
   WebPData data{};
   WebPAnimEncoderAssemble(encoder, &data);
   std::string clip(reinterpret_cast<const char*>(data.bytes), data.size);
@@ -122,6 +130,66 @@ TEST_F(DrawingTest, AVideoLoopsInStepWithTheClockAndABrokenOneShowsNothing) {
   WriteFileAtomically(video.clip, "RIFF but no more");
   video.Play();
   EXPECT_THAT(Draw(), testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, DrawingAVideoNeverWaitsForItsDecoderYetShowsNoFrameBeforeItIsDue) {
+  const TempDir folder;
+  auto& video = AddPiece<VideoPlayer>(root, "Video", Vec2(100));
+  video.clip = folder.path() / "clip.webp";
+  std::vector<std::uint32_t> colours;
+  for (std::uint32_t red = 0; red < 256; red += 30)
+    colours.push_back(red << 16);  // the red of frame i is 30 i
+  WriteFileAtomically(video.clip, EncodeClip(colours));
+  // The red of the frame drawn, or -1 for none.
+  const auto drawn = [] {
+    const QuadBatch batch = Draw();
+    return batch.empty() ? -1 : int{batch.at(0).texture->pixels[0]};
+  };
+
+  video.Play();
+  RunFor(0.55);
+  // The decoder hears of the clock only as it is asked, so frame 5 cannot be ready yet.
+  EXPECT_LT(drawn(), 150);
+  EXPECT_EQ(video.frame()->pixels[0], 150);
+  EXPECT_EQ(drawn(), 150);
+
+  // Decoded ahead: frame 6 comes while the clock stands still, and nothing later does.
+  RunFor(0.1);
+  std::vector<int> seen;
+  for (int tries = 0; tries < 5000 && (seen.empty() || seen.back() != 180); ++tries) {
+    if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    seen.push_back(drawn());
+  }
+  EXPECT_THAT(seen, testing::Each(testing::AnyOf(150, 180)));
+  EXPECT_EQ(seen.back(), 180);
+}
+
+TEST_F(DrawingTest, AVideoStopsWhileItDecodesAndABrokenOneIsLoggedOnce) {
+  auto& video = AddPiece<VideoPlayer>(root, "Video", Vec2(100));
+  video.clip = "clips/extra_buffer.webp";
+  video.Play();
+  RunFor(2);
+  Draw();  // sets the decoder catching up with two seconds of frames
+  video.Play();
+  Draw();
+  video.Stop();
+  EXPECT_FALSE(video.frame());
+  EXPECT_THAT(Draw(), testing::IsEmpty());
+  video.Play();
+  EXPECT_TRUE(video.frame());
+
+  const TempDir folder;
+  video.clip = folder.path() / "broken.webp";
+  WriteFileAtomically(video.clip, "RIFF but no more");
+  video.Play();
+  EXPECT_FALSE(video.frame());
+  RunFor(0.5);
+  EXPECT_FALSE(video.frame());
+  EXPECT_THAT(Draw(), testing::IsEmpty());
+  const std::string text = log.text();
+  const std::string line = "[VIDEO] Cannot play '" + video.clip + "'.";
+  EXPECT_EQ(text.find(line), text.rfind(line));
+  EXPECT_NE(text.find(line), std::string::npos);
 }
 
 }  // namespace
