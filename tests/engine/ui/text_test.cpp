@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/ui/font.h"
 #include "engine/ui/glyph_atlas.h"
 #include "support/interface_test.h"
 
@@ -82,6 +83,29 @@ TEST_F(TextTest, GlyphsLandOnWholePixelsAtAnyWindowSize) {
       EXPECT_THAT(quad.corners[2] - quad.corners[0], IsAt(texels.x, texels.y));
     }
   }
+}
+
+TEST_F(TextTest, ABatchRasterisesAsOneCallForEachGlyph) {
+  const Font::Request table[] = {
+      {U'A', 24, 0},      {U'g', 24, 2.5f},     {U' ', 24, 0}, {U' ', 24, 3},  // blank, even when grown
+      {U'\uE0FF', 30, 0},                                                      // not in the font
+      {U'W', 400, 12},    {U'€', 9.5f, 0.625f}, {U'é', 60, 1}, {U'.', 3, 0.5f}, {U'1', 0.5f, 0},
+  };
+  // Enough of them for every worker to take a share.
+  std::vector<Font::Request> requests;
+  for (int i = 0; i < 40; ++i) requests.insert(requests.end(), std::begin(table), std::end(table));
+
+  const Font& font = Global<Font>();
+  const std::vector<Font::Bitmap> batch = font.Rasterise(requests);
+  ASSERT_EQ(batch.size(), requests.size());
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const auto& [character, size, grow] = requests[i];
+    SCOPED_TRACE(testing::Message() << "U+" << std::hex << std::uint32_t{character} << " " << size << " "
+                                    << grow);
+    EXPECT_TRUE(batch[i] == font.Rasterise(character, size, grow));
+  }
+  EXPECT_TRUE(batch[2].coverage.empty() && batch[3].coverage.empty());
+  EXPECT_FALSE(batch[1].coverage.empty() || batch[5].coverage.empty());
 }
 
 TEST_F(TextTest, NothingIsRasterisedWithoutAScreenOrForAScaleTween) {
