@@ -17,9 +17,13 @@ std::vector<Letter> RichLetters(std::string_view text) {
 
 class TextTest : public InterfaceTest {
  protected:
+  // As a frame draws: new glyphs are gathered and rasterised together.
   static QuadBatch Draw() {
     QuadBatch batch;
-    DrawScreenCanvases(batch);
+    Global<GlyphAtlas>().Draw([&] {
+      batch.clear();
+      DrawScreenCanvases(batch);
+    });
     return batch;
   }
 
@@ -106,6 +110,48 @@ TEST_F(TextTest, ABatchRasterisesAsOneCallForEachGlyph) {
   }
   EXPECT_TRUE(batch[2].coverage.empty() && batch[3].coverage.empty());
   EXPECT_FALSE(batch[1].coverage.empty() || batch[5].coverage.empty());
+}
+
+TEST_F(TextTest, AFrameThatMeetsNewGlyphsDrawsWhatOneByOneWould) {
+  text.SetText("Level <b>22</b> €1,500");
+  text.style.drop = 0.05f;
+  AddPiece<Text>(root, "Small", {300, 40}, {0, -200}, "<color=#FF0000>Needs</color> Welcome Gift")
+      .style.size = 20;
+
+  // Each glyph rasterised as it is first met.
+  const auto pages = [](const QuadBatch& batch) {
+    std::vector<std::vector<std::uint8_t>> pixels;
+    for (const Quad& quad : batch) {
+      if (pixels.empty() || pixels.back() != quad.texture->pixels) pixels.push_back(quad.texture->pixels);
+    }
+    return pixels;
+  };
+  const auto untextured = [](QuadBatch batch) {
+    for (Quad& quad : batch) quad.texture = {};
+    return batch;
+  };
+  QuadBatch oneByOne;
+  DrawScreenCanvases(oneByOne);
+  const auto oneByOnePages = pages(oneByOne);
+
+  Provide(std::make_unique<GlyphAtlas>());
+  int draws = 0;
+  QuadBatch batch;
+  const auto draw = [&] {
+    ++draws;
+    batch.clear();
+    DrawScreenCanvases(batch);
+  };
+  Global<GlyphAtlas>().Draw(draw);
+  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(untextured(batch), untextured(oneByOne));
+  EXPECT_TRUE(pages(batch) == oneByOnePages);
+
+  const QuadBatch first = batch;
+  draws = 0;
+  Global<GlyphAtlas>().Draw(draw);
+  EXPECT_EQ(draws, 1) << "nothing new to rasterise";
+  EXPECT_EQ(batch, first);
 }
 
 TEST_F(TextTest, NothingIsRasterisedWithoutAScreenOrForAScaleTween) {
