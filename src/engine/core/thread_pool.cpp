@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace tuppence {
+namespace {
+
+constexpr std::uint64_t kIndexMask = 0xFFFF'FFFF;
+
+}  // namespace
 
 ThreadPool::ThreadPool(std::size_t maxWorkers) {
   const std::size_t cores = std::thread::hardware_concurrency();
@@ -26,39 +31,47 @@ void ThreadPool::Run(std::size_t count, void* context, Call call) {
     for (std::size_t i = 0; i < count; ++i) call(context, 0, i);
     return;
   }
+  Batch batch;
   {
     const std::scoped_lock lock(mutex_);
-    call_ = call;
-    context_ = context;
-    count_ = count;
-    next_.store(0, std::memory_order_relaxed);
-    busy_ = workers_.size();
-    ++batch_;
+    batch = batch_ = {
+        .number = (batch_.number + 1) & kIndexMask, .call = call, .context = context, .count = count};
+    next_.store(batch.number << 32, std::memory_order_relaxed);
+    done_.store(0, std::memory_order_relaxed);
   }
   handedOver_.notify_all();
-  Share(0);
+  Share(0, batch);
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [this] { return busy_ == 0; });
+  finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == count; });
 }
 
 void ThreadPool::Work(std::size_t participant) {
   std::uint64_t seen = 0;
   for (;;) {
+    Batch batch;
     {
       std::unique_lock lock(mutex_);
-      handedOver_.wait(lock, [&] { return closing_ || batch_ != seen; });
+      handedOver_.wait(lock, [&] { return closing_ || batch_.number != seen; });
       if (closing_) return;
-      seen = batch_;
+      batch = batch_;
+      seen = batch.number;
     }
-    Share(participant);
-    const std::scoped_lock lock(mutex_);
-    if (--busy_ == 0) finished_.notify_one();
+    Share(participant, batch);
   }
 }
 
-void ThreadPool::Share(std::size_t participant) {
-  for (std::size_t i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count_;) {
-    call_(context_, participant, i);
+void ThreadPool::Share(std::size_t participant, const Batch& batch) {
+  std::uint64_t next = next_.load(std::memory_order_relaxed);
+  for (;;) {
+    const std::size_t index = next & kIndexMask;
+    if (next >> 32 != batch.number || index >= batch.count) return;
+    if (!next_.compare_exchange_weak(next, next + 1, std::memory_order_relaxed)) continue;
+    batch.call(batch.context, participant, index);
+    if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == batch.count) {
+      const std::scoped_lock lock(mutex_);  // so that the caller cannot miss the news between test and wait
+      finished_.notify_one();
+    }
+    next = next_.load(std::memory_order_relaxed);
   }
 }
 

@@ -29,7 +29,7 @@ class ThreadPool {
 
   // Calls job(participant, index) once for every index below `count`, on the workers and the calling thread,
   // and returns once all of them have returned. What the jobs wrote is then visible to the caller. A job must
-  // not throw. One thread at a time may call this.
+  // not throw. One thread at a time may call this, with fewer than 2^32 jobs.
   template <class Job>
   void ForEach(std::size_t count, Job&& job) {
     using Callable = std::remove_reference_t<Job>;
@@ -41,23 +41,28 @@ class ThreadPool {
  private:
   using Call = void (*)(void* context, std::size_t participant, std::size_t index);
 
+  struct Batch {
+    std::uint64_t number = 0;
+    Call call = nullptr;
+    void* context = nullptr;
+    std::size_t count = 0;
+  };
+
   void Run(std::size_t count, void* context, Call call);
   void Work(std::size_t participant);
-  // Takes the next job until none is left.
-  void Share(std::size_t participant);
+  // Takes the batch's next job until none is left, or the batch is over.
+  void Share(std::size_t participant, const Batch& batch);
 
   std::mutex mutex_;
   std::condition_variable handedOver_;
   std::condition_variable finished_;
-  std::uint64_t batch_ = 0;  // how many batches were handed over
-  std::size_t busy_ = 0;     // workers not yet done with the current batch
+  Batch batch_;  // the latest
   bool closing_ = false;
 
-  // Set while no worker is busy, and read by the workers only within a batch.
-  Call call_ = nullptr;
-  void* context_ = nullptr;
-  std::size_t count_ = 0;
-  std::atomic<std::size_t> next_{0};
+  // The batch's number, in the high half, and the index of its next job. A worker that wakes late finds the
+  // batch over, or a later one, so the caller waits only for the jobs that were taken, never for a worker.
+  std::atomic<std::uint64_t> next_{0};
+  std::atomic<std::size_t> done_{0};
 
   std::vector<std::thread> workers_;
 };
