@@ -1,8 +1,12 @@
 #include "engine/ui/font.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftstroke.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +37,29 @@ Font::Bitmap Copy(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
+// Read only, and shared by every face.
+struct Font::File {
+  ~File() {
+    if (bytes) munmap(bytes, size);
+  }
+
+  bool Open(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+      size = static_cast<std::size_t>(status.st_size);
+      void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+      bytes = mapped == MAP_FAILED ? nullptr : mapped;
+    }
+    close(descriptor);
+    return bytes;
+  }
+
+  void* bytes = nullptr;
+  std::size_t size = 0;
+};
+
 // FreeType's objects may not be used by two threads at once, so each thread that rasterises has its own.
 struct Font::Face {
   ~Face() {
@@ -41,10 +68,10 @@ struct Font::Face {
   }
 
   // Over `file`, which must outlive the face. Only a face that opened whole has its stroker.
-  bool Open(const std::string& file) {
+  bool Open(const File& file) {
     return !FT_Init_FreeType(&library) &&
-           !FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file.data()),
-                               static_cast<FT_Long>(file.size()), 0, &face) &&
+           !FT_New_Memory_Face(library, static_cast<const FT_Byte*>(file.bytes),
+                               static_cast<FT_Long>(file.size), 0, &face) &&
            !FT_Stroker_New(library, &stroker);
   }
 
@@ -76,10 +103,9 @@ struct Font::Face {
   float capHeight = 0;
 };
 
-Font::Font() : face_(std::make_unique<Face>()) {
+Font::Font() : file_(std::make_unique<File>()), face_(std::make_unique<Face>()) {
   const std::filesystem::path path = AssetPath("fonts/main.otf");
-  file_ = ReadFile(path).value_or("");
-  if (file_.empty() || !face_->Open(file_) || FT_Load_Char(face_->face, 'H', FT_LOAD_NO_SCALE)) {
+  if (!file_->Open(path) || !face_->Open(*file_) || FT_Load_Char(face_->face, 'H', FT_LOAD_NO_SCALE)) {
     throw std::runtime_error("cannot read the font " + path.string());
   }
   face_->capHeight = face_->ToEms(face_->face->glyph->metrics.height);
@@ -110,7 +136,7 @@ std::vector<Font::Bitmap> Font::Rasterise(std::span<const Request> requests) con
       std::unique_ptr<Face>& own = workerFaces_[participant];
       if (!own) {
         own = std::make_unique<Face>();
-        if (!own->Open(file_)) Log::Error("A worker cannot open the font");
+        if (!own->Open(*file_)) Log::Error("A worker cannot open the font");
       }
       face = own.get();
     }

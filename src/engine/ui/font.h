@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -40,11 +39,12 @@ class Font {
   std::vector<Bitmap> Rasterise(std::span<const Request> requests) const;
 
  private:
+  struct File;
   struct Face;
 
-  // In the order that they are made and the reverse of that in which they end. Read once; every face reads
-  // its outlines from here.
-  std::string file_;
+  // In the order that they are made and the reverse of that in which they end. Every face reads its outlines
+  // from the one mapping of the file, which holds only the pages that were read.
+  std::unique_ptr<File> file_;
   // The main thread's, and one for each worker, which opens it when it first needs it.
   std::unique_ptr<Face> face_;
   std::unique_ptr<std::unique_ptr<Face>[]> workerFaces_;
