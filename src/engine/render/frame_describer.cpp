@@ -8,6 +8,7 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/glyph_atlas.h"
 
 namespace tuppence {
 namespace {
@@ -80,13 +81,19 @@ void DropWhatIsCovered(DrawList& list) {
 bool FrameDescriber::Describe() {
   std::swap(list_, previous_);
   Clear(list_);
-  if (const Camera* camera = Camera::main.get()) {
+  const Camera* camera = Camera::main.get();
+  if (camera) {
     DescribeCamera(*camera, list_);
     batcher_.Batch(list_);
     DescribeParticles(camera->object().rotation(), list_.particles);
-    DrawWorldCanvases(list_.worldCanvases);
   }
-  DrawScreenCanvases(list_.screenCanvases);
+  // The canvases are drawn again if they met new glyphs, which are rasterised all together.
+  Global<GlyphAtlas>().Draw([&] {
+    list_.worldCanvases.clear();
+    list_.screenCanvases.clear();
+    if (camera) DrawWorldCanvases(list_.worldCanvases);
+    DrawScreenCanvases(list_.screenCanvases);
+  });
   DropWhatIsCovered(list_);
   NoteTextureVersions(list_);
   return list_ != previous_;

@@ -26,13 +26,36 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float sizePixels, 
   if (newFrame && (pages_.size() > kMaxPages || resized)) {
     pages_.clear();
     glyphs_.clear();
+    missed_.clear();
+    requests_.clear();
   }
 
   const std::uint64_t size = ToSteps(sizePixels);
   const std::uint64_t grow = ToSteps(growPixels);
   const std::uint64_t key = std::uint64_t{character} << 32 | size << 16 | grow;
   if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+  if (gathering_) {
+    missed_.push_back(key);
+    requests_.push_back({character, ToPixels(size), ToPixels(grow)});
+    return glyphs_[key] = {};
+  }
   return glyphs_[key] = Pack(Global<Font>().Rasterise(character, ToPixels(size), ToPixels(grow)));
+}
+
+bool GlyphAtlas::RasteriseGathered() {
+  if (missed_.empty()) return false;
+  const std::vector<Font::Bitmap> bitmaps = Global<Font>().Rasterise(requests_);
+  for (std::size_t i = 0; i < missed_.size(); ++i) glyphs_[missed_[i]] = Pack(bitmaps[i]);
+  missed_.clear();
+  requests_.clear();
+  return true;
+}
+
+void GlyphAtlas::ForgetGathered() {
+  for (const std::uint64_t key : missed_) glyphs_.erase(key);
+  missed_.clear();
+  requests_.clear();
+  gathering_ = false;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Pack(const Font::Bitmap& bitmap) {

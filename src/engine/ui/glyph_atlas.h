@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/graphics/texture.h"
@@ -23,11 +24,32 @@ class GlyphAtlas {
     Rect pixels;  // from the pen, with y up; empty for a blank
   };
 
+  // Rasterises a glyph that is not here yet at once, except within Draw.
   const Glyph& Find(char32_t character, float sizePixels, float growPixels);
+
+  // Calls `draw`, which finds glyphs. Those that are not here yet read as blank while it runs; then they are
+  // rasterised together on several threads, packed in the order in which they were first asked for, just as
+  // Find would have packed them one by one, and `draw` is called again to find them all. So `draw` must
+  // start its drawing afresh.
+  template <class Drawing>
+  void Draw(Drawing&& draw) {
+    gathering_ = true;
+    try {
+      draw();
+    } catch (...) {
+      ForgetGathered();
+      throw;
+    }
+    gathering_ = false;
+    if (RasteriseGathered()) draw();
+  }
 
   std::size_t pageCount() const { return pages_.size(); }
 
  private:
+  // Tells whether there were any.
+  bool RasteriseGathered();
+  void ForgetGathered();
   Glyph Pack(const Font::Bitmap& bitmap);
   Vec2i Reserve(Vec2i size);
 
@@ -37,6 +59,11 @@ class GlyphAtlas {
   int rowHeight_ = 0;
   double lastUsed_ = -1;
   Vec2i screenSize_{0};
+
+  bool gathering_ = false;
+  // The glyphs missed while gathering, in the order first asked for; they stand in `glyphs_` as blanks.
+  std::vector<std::uint64_t> missed_;
+  std::vector<Font::Request> requests_;
 };
 
 }  // namespace tuppence

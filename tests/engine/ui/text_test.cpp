@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/ui/font.h"
 #include "engine/ui/glyph_atlas.h"
 #include "support/interface_test.h"
 
@@ -16,9 +17,13 @@ std::vector<Letter> RichLetters(std::string_view text) {
 
 class TextTest : public InterfaceTest {
  protected:
+  // As a frame draws: new glyphs are gathered and rasterised together.
   static QuadBatch Draw() {
     QuadBatch batch;
-    DrawScreenCanvases(batch);
+    Global<GlyphAtlas>().Draw([&] {
+      batch.clear();
+      DrawScreenCanvases(batch);
+    });
     return batch;
   }
 
@@ -82,6 +87,71 @@ TEST_F(TextTest, GlyphsLandOnWholePixelsAtAnyWindowSize) {
       EXPECT_THAT(quad.corners[2] - quad.corners[0], IsAt(texels.x, texels.y));
     }
   }
+}
+
+TEST_F(TextTest, ABatchRasterisesAsOneCallForEachGlyph) {
+  const Font::Request table[] = {
+      {U'A', 24, 0},      {U'g', 24, 2.5f},     {U' ', 24, 0}, {U' ', 24, 3},  // blank, even when grown
+      {U'\uE0FF', 30, 0},                                                      // not in the font
+      {U'W', 400, 12},    {U'€', 9.5f, 0.625f}, {U'é', 60, 1}, {U'.', 3, 0.5f}, {U'1', 0.5f, 0},
+  };
+  // Enough of them for every worker to take a share.
+  std::vector<Font::Request> requests;
+  for (int i = 0; i < 40; ++i) requests.insert(requests.end(), std::begin(table), std::end(table));
+
+  const Font& font = Global<Font>();
+  const std::vector<Font::Bitmap> batch = font.Rasterise(requests);
+  ASSERT_EQ(batch.size(), requests.size());
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const auto& [character, size, grow] = requests[i];
+    SCOPED_TRACE(testing::Message() << "U+" << std::hex << std::uint32_t{character} << " " << size << " "
+                                    << grow);
+    EXPECT_TRUE(batch[i] == font.Rasterise(character, size, grow));
+  }
+  EXPECT_TRUE(batch[2].coverage.empty() && batch[3].coverage.empty());
+  EXPECT_FALSE(batch[1].coverage.empty() || batch[5].coverage.empty());
+}
+
+TEST_F(TextTest, AFrameThatMeetsNewGlyphsDrawsWhatOneByOneWould) {
+  text.SetText("Level <b>22</b> €1,500");
+  text.style.drop = 0.05f;
+  AddPiece<Text>(root, "Small", {300, 40}, {0, -200}, "<color=#FF0000>Needs</color> Welcome Gift")
+      .style.size = 20;
+
+  // Each glyph rasterised as it is first met.
+  const auto pages = [](const QuadBatch& batch) {
+    std::vector<std::vector<std::uint8_t>> pixels;
+    for (const Quad& quad : batch) {
+      if (pixels.empty() || pixels.back() != quad.texture->pixels) pixels.push_back(quad.texture->pixels);
+    }
+    return pixels;
+  };
+  const auto untextured = [](QuadBatch batch) {
+    for (Quad& quad : batch) quad.texture = {};
+    return batch;
+  };
+  QuadBatch oneByOne;
+  DrawScreenCanvases(oneByOne);
+  const auto oneByOnePages = pages(oneByOne);
+
+  Provide(std::make_unique<GlyphAtlas>());
+  int draws = 0;
+  QuadBatch batch;
+  const auto draw = [&] {
+    ++draws;
+    batch.clear();
+    DrawScreenCanvases(batch);
+  };
+  Global<GlyphAtlas>().Draw(draw);
+  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(untextured(batch), untextured(oneByOne));
+  EXPECT_TRUE(pages(batch) == oneByOnePages);
+
+  const QuadBatch first = batch;
+  draws = 0;
+  Global<GlyphAtlas>().Draw(draw);
+  EXPECT_EQ(draws, 1) << "nothing new to rasterise";
+  EXPECT_EQ(batch, first);
 }
 
 TEST_F(TextTest, NothingIsRasterisedWithoutAScreenOrForAScaleTween) {
