@@ -21,6 +21,9 @@ namespace {
 
 // Enough to rasterise a screenful of new text in a fraction of the time, without crowding a phone.
 constexpr std::size_t kMaxWorkers = 4;
+// A screen's worth of new text, such as the shop's. Fewer glyphs are rasterised on the calling thread: the
+// frames that meet them have time to spare, and the workers' faces would cost memory and time to open.
+constexpr std::size_t kLeastToShare = 100;
 
 // FreeType counts in 64ths of a pixel.
 FT_F26Dot6 ToFixed(float pixels) { return std::lround(pixels * 64); }
@@ -129,6 +132,12 @@ Font::Bitmap Font::Rasterise(char32_t character, float sizePixels, float growPix
 
 std::vector<Font::Bitmap> Font::Rasterise(std::span<const Request> requests) const {
   std::vector<Bitmap> bitmaps(requests.size());
+  if (requests.size() < kLeastToShare) {
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      bitmaps[i] = face_->Rasterise(requests[i].character, requests[i].sizePixels, requests[i].growPixels);
+    }
+    return bitmaps;
+  }
   // Each participant touches only its own face and the slots of the requests it took.
   workers_->ForEach(requests.size(), [&](std::size_t participant, std::size_t index) {
     const Face* face = face_.get();
