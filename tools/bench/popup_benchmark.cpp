@@ -31,8 +31,10 @@ constexpr int kSecondsPlayed = 40;
 // board has settled: 0.1 s for a win, 1 s for a loss.
 constexpr double kWinLinger = 0.1;
 constexpr double kLossLinger = 1;
-// A new feature is shown as a level starts, and its pages were asked for while the level before was played.
-constexpr double kFeatureForesight = kSecondsOnTheBoard;
+// A new feature is shown as a level starts, and its pages were asked for while the level before was played:
+// here a quarter of a second ahead, long enough for their frames to count, and after the frames that bring
+// the board in, which no popup's measure takes.
+constexpr double kFeatureForesight = 0.25;
 
 struct Opening {
   const char* name;
