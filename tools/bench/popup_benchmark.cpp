@@ -77,8 +77,13 @@ double Median(std::vector<double> values) {
 void MeasurePopups(const Options& options, int rounds) {
   Session session(options);
   std::vector<double> frames;
+  const std::vector<Opening> openings = Openings();
+  // By opening: the first, and the worst of the later ones.
+  std::vector<double> firstWorst(openings.size());
+  std::vector<double> laterWorst(openings.size());
   for (int round = 0; round < rounds; ++round) {
-    for (const auto& [name, open, foresee, secondsAhead] : Openings()) {
+    for (std::size_t popup = 0; popup < openings.size(); ++popup) {
+      const auto& [name, open, foresee, secondsAhead] = openings[popup];
       session.Show(LevelOfTurn(0));
       for (const Stopwatch board; board.seconds() < kSecondsOnTheBoard - secondsAhead;) session.Run(1);
       // What play does ahead is work moved out of the popup's frames, so those frames count as well.
@@ -95,9 +100,15 @@ void MeasurePopups(const Options& options, int rounds) {
       // The popup is opened by what happens in a frame, so it is timed with that frame.
       open();
       for (int frame = 0; frame < kFramesShown; ++frame) runFrame();
-      // Where the time goes: the first open builds what the popup needs, a later one finds it.
-      if (round == 0) fmt::print("{}: {:.2f} ms worst frame on first opening\n", name, worst);
+      double& record = round == 0 ? firstWorst[popup] : laterWorst[popup];
+      record = std::max(record, worst);
     }
+  }
+  // Where the time goes: the first open builds what the popup needs, a later one finds it.
+  for (std::size_t popup = 0; popup < openings.size(); ++popup) {
+    fmt::print("{}: {:.2f} ms worst frame on first opening", openings[popup].name, firstWorst[popup]);
+    if (rounds > 1) fmt::print(", {:.2f} ms on later ones", laterWorst[popup]);
+    fmt::print("\n");
   }
   fmt::print("{:.2f} ms worst frame, {:.2f} ms median frame\n", std::ranges::max(frames), Median(frames));
 }
