@@ -137,6 +137,21 @@ TEST_F(Lives, AnHourOfInfiniteLivesNeverShowsMoreThanAnHourWhenTheClockIsSetBack
   EXPECT_THAT(timer(), testing::AnyOf("01:00:00", "00:59:59"));
 }
 
+// The HUD is drawn once as a level comes in, before the widget's first update runs the timers.
+TEST_F(Lives, TheTimerReadsRightOnTheFirstFrameOfALevel) {
+  Play();  // by which the server's time is known
+  const auto firstFrame = [&] {
+    game.PlayLevel(PlainLevel());
+    return timer();
+  };
+  EXPECT_EQ(firstFrame(), "MAX");
+  CurrentGame::SetLives(3);
+  Life::SetLastLifeSpentTime(ServerClock::now() - 60);
+  EXPECT_THAT(firstFrame(), testing::AnyOf("29:00", "28:59"));
+  CurrentGame::SetInfiniteLives(3600);
+  EXPECT_THAT(firstFrame(), testing::AnyOf("01:00:00", "00:59:59"));
+}
+
 // The time service is a real server, which answers what the test says.
 class ServerTime : public Lives {
  protected:

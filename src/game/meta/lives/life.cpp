@@ -45,8 +45,12 @@ std::int64_t Life::infiniteLivesTotalTime() { return Stored(kWindowLengthKey); }
 void Life::Awake() {
   FollowInfiniteLives(CurrentGame::infiniteLives());  // they may have changed while no widget was listening
   ShowCount(CurrentGame::lives());
-  // A popup is drawn once before its first update, over the HUD's widget.
-  if (hudWidget) livesTimerText->SetText(hudWidget->livesTimerText->text());
+  // A widget is drawn once before its first update: a popup's over the HUD's, the HUD's as a level comes in.
+  if (hudWidget) {
+    livesTimerText->SetText(hudWidget->livesTimerText->text());
+  } else {
+    ShowTimer();
+  }
   CurrentGame::events().LivesChanged.Subscribe(*this, &Life::ShowCount);
   CurrentGame::events().InfiniteLivesChanged.Subscribe(*this, &Life::FollowInfiniteLives);
 }
@@ -93,6 +97,20 @@ void Life::RunInfiniteWindow() {
   const std::int64_t remaining = infiniteLivesStartTime() + infiniteLivesTotalTime() - now;
   ShowTime(remaining);
   if (remaining <= 0) CurrentGame::SetInfiniteLives(0);
+}
+
+// What the timers show, without running them: only an update stamps, ends a window or adds a life. A stamp or
+// start from a clock that was ahead counts from now, as the timers will make it.
+void Life::ShowTimer() {
+  const std::int64_t now = ServerClock::now();
+  if (CurrentGame::infiniteLives() > 0) {
+    if (infiniteLivesStartTime() == 0) return ShowTime(infiniteLivesTotalTime());
+    if (now != 0) ShowTime(std::min(infiniteLivesStartTime(), now) + infiniteLivesTotalTime() - now);
+  } else if (LivesAreFull()) {
+    livesTimerText->SetText("MAX");
+  } else if (now != 0 && lastLifeSpentTime() != 0) {
+    ShowTime(std::min(lastLifeSpentTime(), now) + MoskRemoteConfig::heartGenerateTime() - now);
+  }
 }
 
 void Life::FollowInfiniteLives(int totalSeconds) {

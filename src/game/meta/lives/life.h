@@ -47,6 +47,7 @@ class Life final : public Component {
   void ShowCount(int lives);
   void ShowInfinity(bool shown);
   void ShowTime(std::int64_t seconds);
+  void ShowTimer();
 };
 
 }  // namespace tuppence
