@@ -8,6 +8,7 @@
 #include "bench/session.h"
 #include "bench/setting.h"
 #include "bench/stopwatch.h"
+#include "game/foundation/current_game.h"
 #include "game/meta/boosters/booster_popup.h"
 #include "game/meta/hud/settings_popup.h"
 #include "game/meta/level/hard_level_popup.h"
@@ -62,7 +63,12 @@ std::vector<Opening> Openings() {
        kWinLinger},
       {"loss", [] { ResultPopup::Show(false, kSecondsPlayed, "Normal"); }, &Level::PrepareLossScreen,
        kLossLinger},
-      {"out of lives", [] { OOLPopup::Show(); }},
+      // It opens only when no life is left, and closes as soon as one is back.
+      {"out of lives",
+       [] {
+         CurrentGame::SetLives(0);
+         OOLPopup::Show();
+       }},
   };
 }
 
@@ -84,6 +90,8 @@ void MeasurePopups(const Options& options, int rounds) {
   for (int round = 0; round < rounds; ++round) {
     for (std::size_t popup = 0; popup < openings.size(); ++popup) {
       const auto& [name, open, foresee, secondsAhead] = openings[popup];
+      // With no life left, the level's start would open the out-of-lives screen over every other popup.
+      CurrentGame::SetLives(CurrentGame::kMaxLives);
       session.Show(LevelOfTurn(0));
       for (const Stopwatch board; board.seconds() < kSecondsOnTheBoard - secondsAhead;) session.Run(1);
       // What play does ahead is work moved out of the popup's frames, so those frames count as well.
