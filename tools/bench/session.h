@@ -8,8 +8,9 @@ namespace tuppence::bench {
 // The game in a window that never waits and draws every frame, played by a seasoned player.
 class Session {
  public:
-  // The scene is built in one frame and sets up its board in the next.
-  static constexpr int kFramesToLoad = 2;
+  // The scene is built and drawn whole in one frame; the frames after it are the same to the byte until the
+  // advert strip comes in, when its loading ends.
+  static constexpr int kFramesToLoad = 1;
 
   explicit Session(const Options& options);
 

@@ -42,7 +42,7 @@ void MeasureLoads(const Options& options, int loads) {
     if (load % kLoadsPerReport == 0) fmt::print("{:.1f} MiB after {} loads\n", ResidentMebibytes(), load);
   }
   fmt::print("{:.2f} ms for the slowest load\n", longest);
-  fmt::print("{:.2f} ms per load, its {} frames drawn\n", total / loads, Session::kFramesToLoad);
+  fmt::print("{:.2f} ms per load, with the frame that shows it\n", total / loads);
 }
 
 void MeasureResizes(const Options& options, int resizes) {
