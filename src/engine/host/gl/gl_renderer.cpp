@@ -67,20 +67,23 @@ void GlRenderer::State::DrawWorld(const DrawList& list) {
   glScissor(corner.x, corner.y, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (list.worldCovered) return;
+  if (list.worldCovered) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
 
+  // The background stands in for the colour clear. Painted over the whole screen without a depth test it
+  // costs less than a test of every pixel's depth would, were it painted behind the meshes.
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_DEPTH_TEST);
+  quads.PaintBackground(list);
+
+  glEnable(GL_DEPTH_TEST);
   Switch(GL_SCISSOR_TEST, clipped);
   meshes.Paint(list, list.opaque);
 
-  // The background comes after what covers it, so that it fills only the pixels that are left.
   glDepthMask(GL_FALSE);
-  glDisable(GL_SCISSOR_TEST);
-  quads.PaintBackground(list);
-
-  Switch(GL_SCISSOR_TEST, clipped);
   glEnable(GL_BLEND);
   meshes.Paint(list, list.seeThrough);
   // A flat puff that reaches into a solid would be cut off along a hard line.

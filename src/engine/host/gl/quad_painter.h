@@ -16,7 +16,7 @@ class QuadPainter {
 
   // `projection` takes the corners to clip space.
   void Paint(const QuadBatch& batch, const Mat4& projection);
-  // On the far plane.
+  // Over the whole screen, which it leaves opaque.
   void PaintBackground(const DrawList& list);
 
  private:
