@@ -11,6 +11,7 @@
 #include "engine/host/gl/offscreen_surface.h"
 #include "engine/host/gl/program_binaries.h"
 #include "engine/io/files.h"
+#include "engine/render/state_rehearsal.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
@@ -157,6 +158,30 @@ TEST_F(GlRendererTest, ServesANewEngineAndClipsItsWorldToTheColumn) {
   Place(SquareMesh(), Vec3(0), {.color = kRed}).object().SetLocalScale(20);
   EXPECT_EQ(Seen(2.4f, 0), "#FF0000");
   EXPECT_THAT(Seen(2.6f, 0), testing::MatchesRegex("#0000[89AB].")) << "the background, darkened";
+}
+
+// Each step is drawn before the frame that it shares, which must cover it whole: where the world is drawn,
+// and where a popup hides the world.
+TEST_F(GlRendererTest, ARehearsalOfEveryStateLeavesNoMarkOnThePicture) {
+  Place(square, Vec3(0), {.color = kRed});
+  SceneObject& canvas = SceneObject::Create("Canvas");
+  canvas.Add<Canvas>();
+  SceneObject& cover = canvas.AddChild("Cover");
+  cover.Add<RectTransform>(Vec2(5000));
+  Image& coverImage = cover.Add<Image>(Sprite(), kGreen);
+  const auto pictures = [&] {
+    coverImage.object().SetActive(false);
+    RunFrames(1);
+    const Picture world = surface.Capture();
+    coverImage.object().SetActive(true);
+    RunFrames(1);
+    return std::pair(world.pixels, surface.Capture().pixels);
+  };
+  const auto before = pictures();
+
+  Global<RehearsalRequest>().asked = true;
+  const std::size_t steps = StateRehearsal(Global<Screen>().size).steps().size();
+  for (std::size_t frame = 0; frame <= steps; frame += 2) EXPECT_EQ(pictures(), before) << frame;
 }
 
 TEST_F(GlRendererTest, SkipsAnUnchangedFrameUnlessToldOtherwise) {

@@ -7,6 +7,7 @@
 #include "engine/host/gl/quad_painter.h"
 #include "engine/host/gl/texture_preparer.h"
 #include "engine/render/frame_describer.h"
+#include "engine/render/state_rehearsal.h"
 
 namespace tuppence {
 namespace {
@@ -23,6 +24,7 @@ Mat4 ScreenProjection(Vec2 size) {
 }  // namespace
 
 struct GlRenderer::State {
+  void Rehearse(Vec2i screenSize);
   void Draw(const DrawList& list);
   void DrawWorld(const DrawList& list);
 
@@ -31,6 +33,9 @@ struct GlRenderer::State {
   TexturePreparer preparer{textures};
   MeshPainter meshes{textures};
   QuadPainter quads{textures};
+  std::unique_ptr<StateRehearsal> rehearsal;
+  std::size_t stepsRehearsed = 0;
+  bool rehearsed = false;
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
@@ -42,8 +47,23 @@ bool GlRenderer::Render(Redraw redraw) {
   const bool changed = state_->describer.Describe();
   if (redraw == Redraw::IfChanged && !changed) return false;
 
+  state_->Rehearse(state_->describer.list().screenSize);
   state_->Draw(state_->describer.list());
   return true;
+}
+
+// A step a frame, drawn before the frame itself, which covers it. The frame that asks is left alone, as it
+// may be the first that the player sees.
+void GlRenderer::State::Rehearse(Vec2i screenSize) {
+  if (rehearsed || !Global<RehearsalRequest>().asked) return;
+  if (!rehearsal) {
+    rehearsal = std::make_unique<StateRehearsal>(screenSize);
+    return;
+  }
+  Draw(rehearsal->steps()[stepsRehearsed]);
+  if (++stepsRehearsed < rehearsal->steps().size()) return;
+  rehearsal.reset();
+  rehearsed = true;
 }
 
 void GlRenderer::State::Draw(const DrawList& list) {

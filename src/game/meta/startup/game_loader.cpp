@@ -1,7 +1,9 @@
 #include "game/meta/startup/game_loader.h"
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/state_rehearsal.h"
 #include "sdk/core/mosk_core.h"
 
 namespace tuppence {
@@ -21,6 +23,8 @@ void GameLoader::Start() {
   }
   sceneLoadOp_ = Scenes::Load(kGameSceneIndex);
   sceneLoadOp_->allowActivation = false;
+  // The board's first frames would otherwise each wait for the driver to build the states they meet.
+  Global<RehearsalRequest>().asked = true;
   StartRoutine(Run());
 }
 

@@ -1,6 +1,8 @@
 #include "game/meta/startup/splash_screen.h"
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/render/state_rehearsal.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/motion.h"
 #include "engine/ui/ui_tweens.h"
@@ -20,6 +22,8 @@ constexpr float kCheckSeconds = 1;
 }  // namespace
 
 Routine SplashScreen::Run() {
+  // The board's first frames would otherwise each wait for the driver to build the states they meet.
+  Global<RehearsalRequest>().asked = true;
   co_await WaitForSeconds(kCoveredSeconds);
   Tweens::Fade(*fadeScreen, 0, kFadeSeconds).SetEase(Ease::Linear);
   Tweens::Scale(*splashImage, kSwellScale, kSwellSeconds).SetEase(Ease::Linear);
