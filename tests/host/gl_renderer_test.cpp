@@ -43,6 +43,13 @@ class GlRendererTest : public EngineTest {
     return ToHtmlColor(Rgb(pixel[0] << 16 | pixel[1] << 8 | pixel[2]));
   }
 
+  // Over the whole screen, on a canvas.
+  static Image& AddScreenWide(SceneObject& canvas, std::string name, Color color) {
+    SceneObject& image = canvas.AddChild(std::move(name));
+    image.Add<RectTransform>(Vec2(5000));
+    return image.Add<Image>(Sprite(), color);
+  }
+
   OffscreenSurface surface;
   std::shared_ptr<Mesh> square = SquareMesh();
 };
@@ -118,12 +125,8 @@ TEST_F(GlRendererTest, AScreenWidePopupHidesTheWorldAndBlendsWhatLiesOverIt) {
   Place(square, Vec3(0), {.color = kRed});
   SceneObject& canvas = SceneObject::Create("Canvas");
   canvas.Add<Canvas>();
-  SceneObject& cover = canvas.AddChild("Cover");
-  cover.Add<RectTransform>(Vec2(5000));
-  cover.Add<Image>(Sprite(), kBlue);
-  SceneObject& veil = canvas.AddChild("Veil");
-  veil.Add<RectTransform>(Vec2(5000));
-  veil.Add<Image>(Sprite(), kGreen.WithAlpha(0.2f));
+  AddScreenWide(canvas, "Cover", kBlue);
+  AddScreenWide(canvas, "Veil", kGreen.WithAlpha(0.2f));
   RunFrames(1);
 
   EXPECT_EQ(Seen(0, 0), "#0033CC");
@@ -166,14 +169,12 @@ TEST_F(GlRendererTest, ARehearsalOfEveryStateLeavesNoMarkOnThePicture) {
   Place(square, Vec3(0), {.color = kRed});
   SceneObject& canvas = SceneObject::Create("Canvas");
   canvas.Add<Canvas>();
-  SceneObject& cover = canvas.AddChild("Cover");
-  cover.Add<RectTransform>(Vec2(5000));
-  Image& coverImage = cover.Add<Image>(Sprite(), kGreen);
+  SceneObject& cover = AddScreenWide(canvas, "Cover", kGreen).object();
   const auto pictures = [&] {
-    coverImage.object().SetActive(false);
+    cover.SetActive(false);
     RunFrames(1);
     const Picture world = surface.Capture();
-    coverImage.object().SetActive(true);
+    cover.SetActive(true);
     RunFrames(1);
     return std::pair(world.pixels, surface.Capture().pixels);
   };
