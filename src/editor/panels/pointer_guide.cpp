@@ -45,10 +45,12 @@ std::string_view HintFor(const LevelEditor& editor) {
 }  // namespace
 
 void PointerGuide::LateUpdate() {
-  toolText->SetText(HintFor(*LevelEditor::Instance));
+  ShowHint();
   ShowTarget();
   ShowDragLine();
 }
+
+void PointerGuide::ShowHint() const { toolText->SetText(HintFor(*LevelEditor::Instance)); }
 
 // It names the colour of a hidden coin too, and the heights that glass is laid at.
 void PointerGuide::ShowTarget() const {
