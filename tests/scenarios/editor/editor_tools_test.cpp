@@ -2,6 +2,8 @@
 
 #include "editor/panels/status_line.h"
 #include "editor_test.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "game/board/obstacles/glass_panel.h"
 #include "game/levels/level_writer.h"
 
@@ -16,6 +18,16 @@ using EditorTools = EditorTest;
 
 int CountOf(CoinColor color) {
   return LevelEditor::Instance->editPanel->colorButtons[static_cast<int>(color)]->colorCount;
+}
+
+// The editor's first picture is drawn before its first update.
+TEST_F(EditorTools, TheFirstPictureSaysWhatAClickWouldDo) {
+  const Text* hint = nullptr;
+  for (const SceneObject* root : Global<World>().roots()) {
+    if (const SceneObject* tool = root->Find("Tool"); tool && !hint) hint = tool->Get<Text>();
+  }
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(), "Click a pile to add a coin");
 }
 
 TEST_F(EditorTools, ObjectivesFollowTheCoinsAndKeepTheDesignersOrder) {
