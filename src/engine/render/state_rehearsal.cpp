@@ -9,9 +9,6 @@ using Surface = MeshStyle::Surface;
 constexpr Vec2 kClipCorner{-0.99f};
 constexpr float kClipSize = 0.02f;
 constexpr float kSpeckPixels = 4;  // on the screen's canvases
-// A driver may build a program again once it has drawn with it a few times (seen here on the fourth or fifth
-// draw), so each state of a mesh is drawn over and over.
-constexpr int kDrawsOfAMeshState = 6;
 
 void MakeSpeck(Mesh& speck) {
   // Clockwise on the screen, so facing the viewer.
@@ -77,7 +74,7 @@ void StateRehearsal::AddMeshStep(Surface surface, bool solid, bool shaped) {
   if (shaped) list.blendWeights = {0.5f};
   list.instances.push_back({.rows = glm::mat3x4(1), .color = kWhite, .decalUv = {Vec2(0), Vec2(1)}});
   std::vector<MeshDraw>& draws = solid ? list.opaque : list.seeThrough;
-  draws.assign(kDrawsOfAMeshState, {.style = style, .instanceCount = 1});
+  draws.push_back({.style = style, .instanceCount = 1});
   steps_.push_back(std::move(list));
 }
 

@@ -18,6 +18,10 @@ enum Location : GLuint {
   kLocationCount
 };
 
+// A driver may lay out a vertex array's inputs anew, and build its vertex programs again, once it sees the
+// array change between draws (here on the fourth draw); this many empty draws get that over with.
+constexpr int kDrawsToSettle = 8;
+
 }  // namespace
 
 void MeshPainter::GpuMesh::Load(const Mesh& mesh) {
@@ -39,6 +43,7 @@ void MeshPainter::Prepare(const DrawList& list) {
 void MeshPainter::Paint(const DrawList& list, const std::vector<MeshDraw>& draws) {
   glBindVertexArray(vertexArray_);
   glEnable(GL_CULL_FACE);
+  if (!settled_ && !draws.empty()) Settle(draws.front().style);
   const ShaderProgram* inUse = nullptr;
   for (const auto& [style, firstInstance, instanceCount] : draws) {
     ShaderProgram& program = programs_[static_cast<int>(style.surface)];
@@ -60,6 +65,17 @@ void MeshPainter::Paint(const DrawList& list, const std::vector<MeshDraw>& draws
                             reinterpret_cast<void*>(part.firstIndex * sizeof(std::uint16_t)), instanceCount);
   }
   glDisable(GL_CULL_FACE);
+}
+
+// Every draw moves the instance inputs, so the driver's first layout would serve only the first few draws.
+void MeshPainter::Settle(const MeshStyle& style) {
+  programs_[static_cast<int>(style.surface)].Use();
+  PointAtMesh(*style.mesh);
+  for (int draw = 0; draw < kDrawsToSettle; ++draw) {
+    PointAtInstances(draw);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 0, 1);
+  }
+  settled_ = true;
 }
 
 void MeshPainter::PointAtMesh(const Mesh& mesh) {

@@ -26,6 +26,7 @@ class MeshPainter {
     GlBuffer indices;
   };
 
+  void Settle(const MeshStyle& style);
   void PointAtMesh(const Mesh& mesh);
   void PointAtBlendedPositions(const Mesh& mesh, const float* weights);
   void PointAtInstances(int first);
@@ -38,6 +39,7 @@ class MeshPainter {
   GlBuffer instances_;
   GlBuffer blendedPositions_;
   std::vector<Vec3> blended_;
+  bool settled_ = false;
 };
 
 }  // namespace tuppence
