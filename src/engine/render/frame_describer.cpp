@@ -53,27 +53,45 @@ void NoteTextureVersions(DrawList& list) {
   }
 }
 
+// Below this share of the screen, an opaque quad hides too little of the world to be worth testing its
+// meshes against.
+constexpr float kLeastHiddenShare = 0.25f;
+
+float Area(const Rect& rect) { return rect.size().x * rect.size().y; }
+
+// The screen points that an upright opaque quad paints over, or an empty rect.
 // Bottom left, top left, top right, bottom right, as Quad has them.
-bool CoversScreen(const Quad& quad, Vec2 screen) {
-  if (quad.texture || quad.additive || quad.color.a < 1) return false;
+Rect PaintedOver(const Quad& quad) {
+  if (quad.texture || quad.additive || quad.color.a < 1) return {};
   const auto& [bottomLeft, topLeft, topRight, bottomRight] = quad.corners;
   const bool upright = bottomLeft.x == topLeft.x && topRight.x == bottomRight.x &&
                        bottomLeft.y == bottomRight.y && topLeft.y == topRight.y;
-  return upright && bottomLeft.x <= 0 && bottomLeft.y <= 0 && topRight.x >= screen.x &&
-         topRight.y >= screen.y;
+  const bool turned = topRight.x < bottomLeft.x || topRight.y < bottomLeft.y;
+  if (!upright || turned) return {};
+  return {Vec2(bottomLeft), Vec2(topRight)};
 }
 
-// A screen-wide popup hides the world and what lies under it, which would otherwise be shaded in vain.
-void DropWhatIsCovered(DrawList& list) {
+// A screen-wide popup hides the world and what lies under it, which would otherwise be shaded in vain. Of a
+// popup that covers less, tells where its largest opaque quad hides the world.
+Rect DropWhatIsCovered(DrawList& list) {
+  const Vec2 screen(list.screenSize);
   const QuadBatch& quads = list.screenCanvases;
   const auto cover = std::ranges::find_if(quads.rbegin(), quads.rend(), [&](const Quad& quad) {
-    return CoversScreen(quad, Vec2(list.screenSize));
+    const Rect painted = PaintedOver(quad);
+    return Area(painted) > 0 && painted.Contains(Vec2(0)) && painted.Contains(screen);
   });
-  if (cover == quads.rend()) return;
+  if (cover == quads.rend()) {
+    Rect hidden;
+    for (const Quad& quad : quads) {
+      const Rect painted = PaintedOver(quad);
+      if (Area(painted) >= std::max(Area(hidden), kLeastHiddenShare * screen.x * screen.y)) hidden = painted;
+    }
+    return hidden;
+  }
   list.screenCanvases.erase(list.screenCanvases.begin(), cover.base() - 1);
-  const auto clear = [](auto&... vectors) { (vectors.clear(), ...); };
-  clear(list.opaque, list.seeThrough, list.instances, list.blendWeights, list.particles, list.worldCanvases);
+  list.worldCanvases.clear();
   list.worldCovered = true;
+  return {};
 }
 
 }  // namespace
@@ -82,11 +100,7 @@ bool FrameDescriber::Describe() {
   std::swap(list_, previous_);
   Clear(list_);
   const Camera* camera = Camera::main.get();
-  if (camera) {
-    DescribeCamera(*camera, list_);
-    batcher_.Batch(list_);
-    DescribeParticles(camera->object().rotation(), list_.particles);
-  }
+  if (camera) DescribeCamera(*camera, list_);
   // The canvases are drawn again if they met new glyphs, which are rasterised all together.
   Global<GlyphAtlas>().Draw([&] {
     list_.worldCanvases.clear();
@@ -94,7 +108,12 @@ bool FrameDescriber::Describe() {
     if (camera) DrawWorldCanvases(list_.worldCanvases);
     DrawScreenCanvases(list_.screenCanvases);
   });
-  DropWhatIsCovered(list_);
+  // What the screen's canvases cover is known before the world is read, which can then leave it out.
+  const Rect hidden = DropWhatIsCovered(list_);
+  if (camera && !list_.worldCovered) {
+    batcher_.Batch(list_, hidden);
+    DescribeParticles(camera->object().rotation(), list_.particles);
+  }
   NoteTextureVersions(list_);
   return list_ != previous_;
 }

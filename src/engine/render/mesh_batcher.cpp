@@ -51,27 +51,43 @@ int AppendWeights(const MeshRenderer& renderer, std::vector<float>& weights) {
   return anyShape ? first : -1;
 }
 
+// Whether all of the mesh, where the matrix puts it, lies within the screen points of the rect.
+bool LiesWithin(const Mesh& mesh, const Mat4& matrix, const DrawList& list, const Rect& rect) {
+  const Bounds bounds = mesh.bounds();
+  const Mat4 toClip = list.viewProjection * matrix;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
+    const Vec4 clip = toClip * Vec4(point, 1);
+    if (clip.w <= 0) return false;
+    const Vec2 screen = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(list.screenSize);
+    if (!rect.Contains(screen)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-void MeshBatcher::Batch(DrawList& list) {
+void MeshBatcher::Batch(DrawList& list, const Rect& hidden) {
   pieces_.clear();
   groups_.clear();
   opaque_.clear();
   seeThrough_.clear();
   MeshRenderer::ForEach([&](const MeshRenderer& renderer) {
-    if (renderer.isActive() && renderer.mesh) Collect(renderer, list);
+    if (renderer.isActive() && renderer.mesh) Collect(renderer, list, hidden);
   });
   OrderGroupsByDepth();
   Emit(opaque_, list.opaque, list);
   Emit(seeThrough_, list.seeThrough, list);
 }
 
-void MeshBatcher::Collect(const MeshRenderer& renderer, DrawList& list) {
+void MeshBatcher::Collect(const MeshRenderer& renderer, DrawList& list, const Rect& hidden) {
   const Mesh& mesh = *renderer.mesh;
   const Mat4& matrix = renderer.object().worldMatrix();
   const float volume = glm::determinant(glm::mat3(matrix));
   const float depth = -glm::dot(Vec3(matrix[3]), list.toViewer);
   if (volume == 0 || std::isnan(depth)) return;
+  // The corners of its own shape do not bound a mesh that blends into others.
+  if (hidden != Rect() && mesh.blendShapes.empty() && LiesWithin(mesh, matrix, list, hidden)) return;
   const int firstWeight = AppendWeights(renderer, list.blendWeights);
   const unsigned skipped = renderer.SkippedParts();
 

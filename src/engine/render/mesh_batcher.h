@@ -10,8 +10,9 @@ namespace tuppence {
 // Sorts the scene's mesh parts and joins them into as few draws as their order allows.
 class MeshBatcher {
  public:
-  // Appends to the list's draws, instances and blend weights. Its camera must be set.
-  void Batch(DrawList& list);
+  // Appends to the list's draws, instances and blend weights. Its camera must be set. Leaves out the meshes
+  // that lie wholly within `hidden`, screen points that something drawn later paints over.
+  void Batch(DrawList& list, const Rect& hidden = {});
 
  private:
   struct Item {
@@ -25,7 +26,7 @@ class MeshBatcher {
     MeshInstance instance;
   };
 
-  void Collect(const MeshRenderer& renderer, DrawList& list);
+  void Collect(const MeshRenderer& renderer, DrawList& list, const Rect& hidden);
   int GroupOf(const MeshStyle& style, float depth);
   void OrderGroupsByDepth();
   void Emit(std::vector<Item>& items, std::vector<MeshDraw>& draws, DrawList& list) const;

@@ -122,5 +122,42 @@ TEST_F(CoveredWorldTest, AnOpaqueScreenWideQuadHidesTheWorldAndWhatWasDrawnBefor
   }
 }
 
+TEST_F(CoveredWorldTest, AQuadThatHidesPartOfTheWorldLeavesOutTheMeshesWhollyUnderIt) {
+  Place(SquareMesh(), {1.5f, 0, 0}, {.color = Rgb(0xFF0000)});  // across the quad's right edge
+  Place(SquareMesh(), {3, 0, 0}, {.color = Rgb(0x00FF00)});     // beside it
+  // Over the square at the middle and half of the one beside it, and about half the screen.
+  const auto onCanvas = [&](Vec3 point) {
+    return canvas.ScreenToCanvas(Vec2(camera.WorldToScreenPoint(point)));
+  };
+  const float height =
+      canvas.ScreenToCanvas(Vec2(Global<Screen>().size)).y - canvas.ScreenToCanvas(Vec2(0)).y;
+  Image& cover = Add("Cover", {2 * (onCanvas({1.5f, 0, 0}).x - onCanvas(Vec3(0)).x), height});
+  const auto drawn = [&] {
+    describer.Describe();
+    std::vector<std::string> colors;
+    for (const MeshDraw& draw : describer.list().opaque) {
+      for (int i = 0; i < draw.instanceCount; ++i) {
+        colors.push_back(ToHtmlColor(describer.list().instances[draw.firstInstance + i].color));
+      }
+    }
+    std::ranges::sort(colors);
+    return colors;
+  };
+  EXPECT_THAT(drawn(), ElementsAre("#00FF00", "#FF0000"));
+  EXPECT_FALSE(describer.list().worldCovered);
+
+  for (const auto& [name, change] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"see-through", [&] { cover.color.a = 0.5f; }},
+           {"smaller than a quarter of the screen", [&] { cover.rectTransform().SetSizeDelta(Vec2(60)); }},
+           {"textured", [&] { cover.sprite = Sprite("ui/rounded"); }}}) {
+    const Vec2 size = cover.rectTransform().sizeDelta();
+    change();
+    EXPECT_THAT(drawn(), ElementsAre("#00FF00", "#FF0000", "#FFFFFF")) << name;
+    cover.color.a = 1;
+    cover.rectTransform().SetSizeDelta(size);
+    cover.sprite = {};
+  }
+}
+
 }  // namespace
 }  // namespace tuppence
