@@ -7,6 +7,8 @@ namespace tuppence::bench {
 
 // In a window that never waits and draws every frame. The frames are timed after the first, whole picture.
 void MeasureFrames(const Options& options, int frames);
+// As a player's launch starts, with the loading screen: the first frame is the first that the player sees.
+void MeasureLaunch(const Options& options, int frames);
 void MeasureLoads(const Options& options, int loads);
 // Resizes the window again and again, and compares the memory kept at the first size.
 void MeasureResizes(const Options& options, int resizes);

@@ -28,6 +28,13 @@ void MeasureFrames(const Options& options, int frames) {
   fmt::print("{:.2f} ms per frame\n", watch.milliseconds() / std::max(frames, 1));
 }
 
+void MeasureLaunch(const Options& options, int frames) {
+  const Stopwatch watch;
+  Session session(options);
+  session.Run(frames);
+  fmt::print("{:.2f} ms from starting to the end of frame {} of the launch\n", watch.milliseconds(), frames);
+}
+
 void MeasureLoads(const Options& options, int loads) {
   Session session(options);
   session.Show(FullBoard());
