@@ -10,7 +10,7 @@
 namespace tuppence {
 namespace {
 
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;
 constexpr int kMargin = 1;  // of clear pixels round each glyph, so that its edge filters smoothly
 constexpr float kStepsPerPixel = 8;
 

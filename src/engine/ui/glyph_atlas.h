@@ -15,7 +15,7 @@ namespace tuppence {
 // after the screen has changed, and also once it has outgrown `kMaxPages`.
 class GlyphAtlas {
  public:
-  static constexpr std::size_t kMaxPages = 4;
+  static constexpr std::size_t kMaxPages = 16;
   static constexpr float kMaxSizePixels = 400;
 
   struct Glyph {
