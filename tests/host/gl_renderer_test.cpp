@@ -1,7 +1,9 @@
 #include "engine/host/gl/gl_renderer.h"
 
+#include <functional>
 #include <future>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/global.h"
 #include "engine/core/platform.h"
@@ -183,6 +185,40 @@ TEST_F(GlRendererTest, ARehearsalOfEveryStateLeavesNoMarkOnThePicture) {
   Global<RehearsalRequest>().asked = true;
   const std::size_t steps = StateRehearsal(Global<Screen>().size).steps().size();
   for (std::size_t frame = 0; frame <= steps; frame += 2) EXPECT_EQ(pictures(), before) << frame;
+}
+
+// The backdrop is drawn on the frame that changes it, kept on the next and painted from that picture until
+// it changes again; a picture kept too long would show it as it was. It lies under all else, wherever it
+// stands.
+TEST_F(GlRendererTest, TheBackdropLiesUnderAllElseAndItsPictureFollowsEachChange) {
+  MeshRenderer& backdrop = Place(square, {0, 0, -1}, {.color = kRed});
+  backdrop.backdrop = true;
+  backdrop.object().SetLocalScale(3);
+  Place(SquareMesh(), {0, 0, 1}, {.color = kGreen});
+  EXPECT_EQ(Seen(0, 0), "#00FF00");
+  EXPECT_EQ(Seen(1.2f, 0), "#FF0000");
+
+  const std::tuple<const char*, std::function<void()>, Vec2, const char*> changes[] = {
+      {"moved",
+       [&] {
+         backdrop.object().SetPosition({-3, -3, -1});
+       },
+       Vec2(-3), "#FF0000"},
+      {"left where it was", [] {}, Vec2(1.2f, 0), "#0000FF"},
+      {"coloured", [&] { backdrop.materials[0]->color = kGreen; }, Vec2(-3), "#00FF00"},
+      {"on another background", [] { Camera::main->background = Share({.color = kRed}); }, Vec2(3),
+       "#FF0000"},
+      {"on a wider screen",
+       [] {
+         Global<Screen>().size = {300, 200};
+       },
+       Vec2(-3), "#00FF00"},
+      {"hidden", [&] { backdrop.SetEnabled(false); }, Vec2(-3), "#FF0000"}};
+  for (const auto& [name, change, point, color] : changes) {
+    change();
+    for (const char* frame : {"drawn", "kept", "painted"})
+      EXPECT_EQ(Seen(point.x, point.y), color) << name << ", " << frame;
+  }
 }
 
 TEST_F(GlRendererTest, SkipsAnUnchangedFrameUnlessToldOtherwise) {

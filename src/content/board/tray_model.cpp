@@ -54,7 +54,9 @@ MaterialRef MakePileShadowPrint() { return PrintOf("fx/shadow", kShadowColor); }
 }  // namespace
 
 SceneObject& AddTray(SceneObject& parent) {
-  return AddModel(parent, "Tray", Shared<MakeTray>(), {Matte(), DropShadowMaterial()});
+  SceneObject& tray = AddModel(parent, "Tray", Shared<MakeTray>(), {Matte(), DropShadowMaterial()});
+  tray.Get<MeshRenderer>()->backdrop = true;
+  return tray;
 }
 
 void AddCells(Tabletop& tabletop, const std::function<Cell&(SceneObject&)>& addCell) {
@@ -64,6 +66,7 @@ void AddCells(Tabletop& tabletop, const std::function<Cell&(SceneObject&)>& addC
     cell.index = index;
     cell.shadow = AddModel(object, "Shadow", Shared<MakePileShadow>(), {Shared<MakePileShadowPrint>()});
     cell.shadow->Get<MeshRenderer>()->sortingOrder = -1;  // under all glass and ice
+    cell.shadow->Get<MeshRenderer>()->backdrop = true;
     cell.ShowShadow(false);
     tabletop.boardCells.emplace_back(cell);
   }

@@ -31,6 +31,9 @@ class MeshRenderer : public Component, public Tracked<MeshRenderer> {
   std::vector<MaterialRef> materials;
   int sortingOrder = 0;      // see-through parts are drawn by rising order, and then from far to near
   unsigned hiddenParts = 0;  // bit n skips part n, such as a face that is known to be covered
+  // Stands behind all that moves and seldom changes, such as a table: drawn with the background, whose
+  // picture a frame may then reuse.
+  bool backdrop = false;
 
  private:
   std::vector<float> blendWeights_;

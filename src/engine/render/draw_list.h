@@ -46,6 +46,13 @@ struct MeshDraw {
   bool operator==(const MeshDraw&) const = default;
 };
 
+// The meshes of one layer of the world.
+struct MeshLayer {
+  std::vector<MeshDraw> opaque;      // from near to far
+  std::vector<MeshDraw> seeThrough;  // in the order of painting
+  bool operator==(const MeshLayer&) const = default;
+};
+
 // All that decides a frame's pixels, so equal lists give equal pictures.
 struct DrawList {
   struct TextureVersion {
@@ -62,8 +69,9 @@ struct DrawList {
   Color backgroundBottom = kBlack;
   bool worldCovered = false;  // by a quad of the screen's canvases, so that the world's draws are left out
 
-  std::vector<MeshDraw> opaque;      // from near to far
-  std::vector<MeshDraw> seeThrough;  // in the order of painting
+  // Drawn first, over the background, and kept as a picture of them both while it stays the same.
+  MeshLayer backdrop;
+  MeshLayer meshes;
   std::vector<MeshInstance> instances;
   std::vector<float> blendWeights;  // 1 is the whole shape
 

@@ -16,8 +16,9 @@ namespace {
 // Keeps the vectors' capacity.
 void Clear(DrawList& list) {
   const auto clear = [](auto&... vectors) { (vectors.clear(), ...); };
-  clear(list.opaque, list.seeThrough, list.instances, list.blendWeights, list.particles, list.worldCanvases,
-        list.screenCanvases, list.textures);
+  clear(list.backdrop.opaque, list.backdrop.seeThrough, list.meshes.opaque, list.meshes.seeThrough,
+        list.instances, list.blendWeights, list.particles, list.worldCanvases, list.screenCanvases,
+        list.textures);
   list.screenSize = Global<Screen>().size;
   list.column = {Vec2(0), Vec2(list.screenSize)};
   list.viewProjection = Mat4(1);

@@ -70,14 +70,16 @@ bool LiesWithin(const Mesh& mesh, const Mat4& matrix, const DrawList& list, cons
 void MeshBatcher::Batch(DrawList& list, const Rect& hidden) {
   pieces_.clear();
   groups_.clear();
-  opaque_.clear();
-  seeThrough_.clear();
+  for (Layer* layer : {&backdrop_, &rest_}) {
+    layer->opaque.clear();
+    layer->seeThrough.clear();
+  }
   MeshRenderer::ForEach([&](const MeshRenderer& renderer) {
     if (renderer.isActive() && renderer.mesh) Collect(renderer, list, hidden);
   });
   OrderGroupsByDepth();
-  Emit(opaque_, list.opaque, list);
-  Emit(seeThrough_, list.seeThrough, list);
+  Emit(backdrop_, list.backdrop, list);
+  Emit(rest_, list.meshes, list);
 }
 
 void MeshBatcher::Collect(const MeshRenderer& renderer, DrawList& list, const Rect& hidden) {
@@ -86,8 +88,10 @@ void MeshBatcher::Collect(const MeshRenderer& renderer, DrawList& list, const Re
   const float volume = glm::determinant(glm::mat3(matrix));
   const float depth = -glm::dot(Vec3(matrix[3]), list.toViewer);
   if (volume == 0 || std::isnan(depth)) return;
-  // The corners of its own shape do not bound a mesh that blends into others.
-  if (hidden != Rect() && mesh.blendShapes.empty() && LiesWithin(mesh, matrix, list, hidden)) return;
+  // The corners of its own shape do not bound a mesh that blends into others. The backdrop is kept whole,
+  // as a picture that each frame paints in full.
+  const bool lookedAt = hidden != Rect() && !renderer.backdrop && mesh.blendShapes.empty();
+  if (lookedAt && LiesWithin(mesh, matrix, list, hidden)) return;
   const int firstWeight = AppendWeights(renderer, list.blendWeights);
   const unsigned skipped = renderer.SkippedParts();
 
@@ -104,10 +108,11 @@ void MeshBatcher::Collect(const MeshRenderer& renderer, DrawList& list, const Re
                           .firstWeight = firstWeight};
     const int piece = static_cast<int>(pieces_.size());
     pieces_.push_back({style, InstanceOf(matrix, *material, surface)});
+    Layer& layer = renderer.backdrop ? backdrop_ : rest_;
     if (surface == Surface::Glass || material->color.a < 1) {
-      seeThrough_.push_back({renderer.sortingOrder, -depth, piece});
+      layer.seeThrough.push_back({renderer.sortingOrder, -depth, piece});
     } else {
-      opaque_.push_back({GroupOf(style, depth), depth, piece});
+      layer.opaque.push_back({GroupOf(style, depth), depth, piece});
     }
   }
 }
@@ -130,7 +135,14 @@ void MeshBatcher::OrderGroupsByDepth() {
       return std::pair(other.nearest, &other) < std::pair<float, const Group*>(group.nearest, &group);
     }));
   }
-  for (Item& item : opaque_) item.order = groups_[item.order].rank;
+  for (Layer* layer : {&backdrop_, &rest_}) {
+    for (Item& item : layer->opaque) item.order = groups_[item.order].rank;
+  }
+}
+
+void MeshBatcher::Emit(Layer& layer, MeshLayer& draws, DrawList& list) const {
+  Emit(layer.opaque, draws.opaque, list);
+  Emit(layer.seeThrough, draws.seeThrough, list);
 }
 
 void MeshBatcher::Emit(std::vector<Item>& items, std::vector<MeshDraw>& draws, DrawList& list) const {

@@ -26,9 +26,15 @@ class MeshBatcher {
     MeshInstance instance;
   };
 
+  struct Layer {
+    std::vector<Item> opaque;
+    std::vector<Item> seeThrough;
+  };
+
   void Collect(const MeshRenderer& renderer, DrawList& list, const Rect& hidden);
   int GroupOf(const MeshStyle& style, float depth);
   void OrderGroupsByDepth();
+  void Emit(Layer& layer, MeshLayer& draws, DrawList& list) const;
   void Emit(std::vector<Item>& items, std::vector<MeshDraw>& draws, DrawList& list) const;
 
   struct Group {
@@ -40,8 +46,8 @@ class MeshBatcher {
   // Kept from frame to frame for their capacity alone.
   std::vector<Piece> pieces_;
   std::vector<Group> groups_;
-  std::vector<Item> opaque_;
-  std::vector<Item> seeThrough_;
+  Layer backdrop_;
+  Layer rest_;
 };
 
 }  // namespace tuppence

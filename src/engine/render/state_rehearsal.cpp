@@ -52,6 +52,7 @@ StateRehearsal::StateRehearsal(Vec2i screenSize) : screenSize_(screenSize) {
   AddMeshStep(Surface::Plain, /*solid=*/true, /*shaped=*/true);
   // Glass is only ever see-through.
   for (const Surface surface : {Surface::Plain, Surface::Decal, Surface::Glass}) AddMeshStep(surface, false);
+  AddBackdropSteps();
   AddQuadSteps(&DrawList::particles, kClipCorner, kClipSize);
   AddQuadSteps(&DrawList::worldCanvases, kClipCorner, kClipSize);
   AddQuadSteps(&DrawList::screenCanvases, Vec2(0), kSpeckPixels);
@@ -73,8 +74,17 @@ void StateRehearsal::AddMeshStep(Surface surface, bool solid, bool shaped) {
                         .firstWeight = shaped ? 0 : -1};
   if (shaped) list.blendWeights = {0.5f};
   list.instances.push_back({.rows = glm::mat3x4(1), .color = kWhite, .decalUv = {Vec2(0), Vec2(1)}});
-  std::vector<MeshDraw>& draws = solid ? list.opaque : list.seeThrough;
+  std::vector<MeshDraw>& draws = solid ? list.meshes.opaque : list.meshes.seeThrough;
   draws.push_back({.style = style, .instanceCount = 1});
+  steps_.push_back(std::move(list));
+}
+
+// The same twice, as a backdrop is kept once it has held still for a frame.
+void StateRehearsal::AddBackdropSteps() {
+  DrawList list = EmptyStep();
+  list.instances.push_back({.rows = glm::mat3x4(1), .color = kWhite});
+  list.backdrop.opaque.push_back({.style = {.mesh = speck_}, .instanceCount = 1});
+  steps_.push_back(list);
   steps_.push_back(std::move(list));
 }
 

@@ -18,8 +18,9 @@ struct RehearsalRequest {
 };
 
 // The draw lists of a rehearsal, each bringing in a state or two, in the order of a frame's passes. Between
-// them they draw every surface of a mesh both solid and see-through, blended shapes, and plain quads and
-// quads of art and of glyphs, in colour and grey, as particles and on canvases of the world and the screen.
+// them they draw every surface of a mesh both solid and see-through, blended shapes, a backdrop that is kept
+// as a picture, and plain quads and quads of art and of glyphs, in colour and grey, as particles and on
+// canvases of the world and the screen.
 class StateRehearsal {
  public:
   explicit StateRehearsal(Vec2i screenSize);
@@ -32,6 +33,7 @@ class StateRehearsal {
   DrawList EmptyStep() const;
   // Drawn with its shape blended, `shaped` takes its positions from elsewhere.
   void AddMeshStep(MeshStyle::Surface surface, bool solid, bool shaped = false);
+  void AddBackdropSteps();
   void AddQuadSteps(QuadBatch DrawList::*batch, Vec2 corner, float size);
 
   Vec2i screenSize_;

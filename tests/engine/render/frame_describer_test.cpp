@@ -44,7 +44,7 @@ TEST_F(FrameDescriberTest, OpaqueCopiesOfAMeshShareADrawFromNearToFar) {
   Place(square, {0, 0, 7}).object().SetLocalScale(0);
 
   describer.Describe();
-  EXPECT_THAT(DepthsOf(describer.list().opaque), ElementsAre(Depths{1, 3}, Depths{2}, Depths{4}));
+  EXPECT_THAT(DepthsOf(describer.list().meshes.opaque), ElementsAre(Depths{1, 3}, Depths{2}, Depths{4}));
 }
 
 TEST_F(FrameDescriberTest, SeeThroughPartsGoByOrderAndThenFromFarToNear) {
@@ -55,8 +55,8 @@ TEST_F(FrameDescriberTest, SeeThroughPartsGoByOrderAndThenFromFarToNear) {
   Place(square, {0, 0, 3}, faint);
 
   describer.Describe();
-  EXPECT_THAT(describer.list().opaque, testing::IsEmpty());
-  EXPECT_THAT(DepthsOf(describer.list().seeThrough), ElementsAre(Depths{3}, Depths{2}, Depths{1, 9}));
+  EXPECT_THAT(describer.list().meshes.opaque, testing::IsEmpty());
+  EXPECT_THAT(DepthsOf(describer.list().meshes.seeThrough), ElementsAre(Depths{3}, Depths{2}, Depths{1, 9}));
 }
 
 TEST_F(FrameDescriberTest, NoticesEachVisibleChangeOnce) {
@@ -105,7 +105,7 @@ TEST_F(CoveredWorldTest, AnOpaqueScreenWideQuadHidesTheWorldAndWhatWasDrawnBefor
   Add("Over", Vec2(100));
   describer.Describe();
   EXPECT_TRUE(describer.list().worldCovered);
-  EXPECT_THAT(describer.list().opaque, testing::IsEmpty());
+  EXPECT_THAT(describer.list().meshes.opaque, testing::IsEmpty());
   EXPECT_EQ(describer.list().screenCanvases.size(), 2u);
 
   for (const auto& [name, change] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
@@ -118,13 +118,14 @@ TEST_F(CoveredWorldTest, AnOpaqueScreenWideQuadHidesTheWorldAndWhatWasDrawnBefor
     change();
     describer.Describe();
     EXPECT_FALSE(describer.list().worldCovered) << name;
-    EXPECT_EQ(describer.list().opaque.size(), 1u) << name;
+    EXPECT_EQ(describer.list().meshes.opaque.size(), 1u) << name;
   }
 }
 
 TEST_F(CoveredWorldTest, AQuadThatHidesPartOfTheWorldLeavesOutTheMeshesWhollyUnderIt) {
   Place(SquareMesh(), {1.5f, 0, 0}, {.color = Rgb(0xFF0000)});  // across the quad's right edge
   Place(SquareMesh(), {3, 0, 0}, {.color = Rgb(0x00FF00)});     // beside it
+  Place(SquareMesh(), {0, 0, 1}).backdrop = true;               // painted whole from its picture
   // Over the square at the middle and half of the one beside it, and about half the screen.
   const auto onCanvas = [&](Vec3 point) {
     return canvas.ScreenToCanvas(Vec2(camera.WorldToScreenPoint(point)));
@@ -135,7 +136,7 @@ TEST_F(CoveredWorldTest, AQuadThatHidesPartOfTheWorldLeavesOutTheMeshesWhollyUnd
   const auto drawn = [&] {
     describer.Describe();
     std::vector<std::string> colors;
-    for (const MeshDraw& draw : describer.list().opaque) {
+    for (const MeshDraw& draw : describer.list().meshes.opaque) {
       for (int i = 0; i < draw.instanceCount; ++i) {
         colors.push_back(ToHtmlColor(describer.list().instances[draw.firstInstance + i].color));
       }
@@ -145,6 +146,7 @@ TEST_F(CoveredWorldTest, AQuadThatHidesPartOfTheWorldLeavesOutTheMeshesWhollyUnd
   };
   EXPECT_THAT(drawn(), ElementsAre("#00FF00", "#FF0000"));
   EXPECT_FALSE(describer.list().worldCovered);
+  EXPECT_EQ(describer.list().backdrop.opaque.size(), 1u);
 
   for (const auto& [name, change] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
            {"see-through", [&] { cover.color.a = 0.5f; }},

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/global.h"
+#include "engine/host/gl/backdrop_picture.h"
 #include "engine/host/gl/mesh_painter.h"
 #include "engine/host/gl/quad_painter.h"
 #include "engine/host/gl/texture_preparer.h"
@@ -27,12 +28,14 @@ struct GlRenderer::State {
   void Rehearse(Vec2i screenSize);
   void Draw(const DrawList& list);
   void DrawWorld(const DrawList& list);
+  void DrawBackdrop(const DrawList& list, bool clipped);
 
   FrameDescriber describer;
   GpuTextures textures;
   TexturePreparer preparer{textures};
   MeshPainter meshes{textures};
   QuadPainter quads{textures};
+  BackdropPicture backdrop;
   std::unique_ptr<StateRehearsal> rehearsal;
   std::size_t stepsRehearsed = 0;
   bool rehearsed = false;
@@ -93,24 +96,47 @@ void GlRenderer::State::DrawWorld(const DrawList& list) {
     return;
   }
 
-  // The background stands in for the colour clear. Painted over the whole screen without a depth test it
-  // costs less than a test of every pixel's depth would, were it painted behind the meshes.
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_DEPTH_TEST);
-  quads.PaintBackground(list);
-
+  DrawBackdrop(list, clipped);
   glEnable(GL_DEPTH_TEST);
   Switch(GL_SCISSOR_TEST, clipped);
-  meshes.Paint(list, list.opaque);
+  meshes.Paint(list, list.meshes.opaque);
 
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
-  meshes.Paint(list, list.seeThrough);
+  meshes.Paint(list, list.meshes.seeThrough);
   // A flat puff that reaches into a solid would be cut off along a hard line.
   glDisable(GL_DEPTH_TEST);
   quads.Paint(list.particles, list.viewProjection);
   glEnable(GL_DEPTH_TEST);
   quads.Paint(list.worldCanvases, list.viewProjection);
+}
+
+// The picture of the backdrop stands in for the colour clear: painted over the whole screen without a depth
+// test, it costs less than a test of every pixel's depth would. A backdrop that has changed is drawn instead,
+// and kept once it has held still for a frame. Either way it hides nothing, and a frame that keeps it paints
+// the picture even then, so that the frames that follow agree with it to the pixel.
+void GlRenderer::State::DrawBackdrop(const DrawList& list, bool clipped) {
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_DEPTH_TEST);
+  if (!backdrop.Shows(list)) {
+    backdrop.BindWhite();
+    quads.PaintBackground(list);
+    glEnable(GL_DEPTH_TEST);
+    Switch(GL_SCISSOR_TEST, clipped);
+    meshes.Paint(list, list.backdrop.opaque);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    meshes.Paint(list, list.backdrop.seeThrough);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!backdrop.HeldStill()) return;
+    glDisable(GL_SCISSOR_TEST);
+    backdrop.Keep();
+  }
+  backdrop.Bind();
+  quads.PaintPicture();
 }
 
 }  // namespace tuppence

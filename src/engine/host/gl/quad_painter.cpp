@@ -56,19 +56,28 @@ void QuadPainter::PaintBackground(const DrawList& list) {
     if (edge < 1) band(side * edge, kLightInShadow, side * shadowEnd, kLightBeyondShadow);
     if (shadowEnd < 1) band(side * shadowEnd, kLightBeyondShadow, side, kLightAtEdge);
   }
-  Flush(nullptr, Mat4(1));
+  Draw(textured_, Mat4(1));
 }
 
 void QuadPainter::Add(const std::array<Corner, 4>& corners) {
   for (const int i : {0, 1, 2, 0, 2, 3}) corners_.push_back(corners[i]);
 }
 
+void QuadPainter::PaintPicture() {
+  const auto corner = [](float x, float y) { return Corner{{x, y, 1}, {(x + 1) / 2, (y + 1) / 2}, Vec4(1)}; };
+  Add({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+  Draw(textured_, Mat4(1));
+}
+
 void QuadPainter::Flush(const Texture* texture, const Mat4& projection, bool grey) {
   if (corners_.empty()) return;
-  ShaderProgram& program = !texture ? plain_ : grey ? grey_ : textured_;
+  if (texture) textures_.Get(*texture).Bind();
+  Draw(!texture ? plain_ : grey ? grey_ : textured_, projection);
+}
+
+void QuadPainter::Draw(ShaderProgram& program, const Mat4& projection) {
   program.Use();
   program.Set("projection", projection);
-  if (texture) textures_.Get(*texture).Bind();
   glBindVertexArray(vertexArray_);
   Upload(GL_ARRAY_BUFFER, buffer_, corners_);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size()));

@@ -16,8 +16,10 @@ class QuadPainter {
 
   // `projection` takes the corners to clip space.
   void Paint(const QuadBatch& batch, const Mat4& projection);
-  // Over the whole screen, which it leaves opaque.
+  // Over the whole screen, which it leaves opaque, tinted by the bound texture's first texel.
   void PaintBackground(const DrawList& list);
+  // The bound texture over the whole screen, texel for pixel.
+  void PaintPicture();
 
  private:
   struct Corner {
@@ -28,6 +30,7 @@ class QuadPainter {
 
   void Add(const std::array<Corner, 4>& corners);
   void Flush(const Texture* texture, const Mat4& projection, bool grey = false);
+  void Draw(ShaderProgram& program, const Mat4& projection);
 
   GpuTextures& textures_;
   ShaderProgram plain_{"quad", "PLAIN"};

@@ -1,6 +1,7 @@
 #include "engine/host/gl/texture_preparer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "engine/core/global.h"
@@ -11,8 +12,11 @@ namespace {
 bool Draws(const DrawList& list, const Texture* texture) {
   const auto isIt = [&](const auto& entry) { return entry.texture.get() == texture; };
   const auto decalIsIt = [&](const MeshDraw& draw) { return draw.style.decal.get() == texture; };
-  return std::ranges::any_of(list.textures, isIt) || std::ranges::any_of(list.opaque, decalIsIt) ||
-         std::ranges::any_of(list.seeThrough, decalIsIt);
+  return std::ranges::any_of(list.textures, isIt) ||
+         std::ranges::any_of(std::array{&list.backdrop, &list.meshes}, [&](const MeshLayer* layer) {
+           return std::ranges::any_of(layer->opaque, decalIsIt) ||
+                  std::ranges::any_of(layer->seeThrough, decalIsIt);
+         });
 }
 
 }  // namespace
