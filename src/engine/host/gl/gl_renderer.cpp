@@ -29,6 +29,7 @@ struct GlRenderer::State {
   void Draw(const DrawList& list);
   void DrawWorld(const DrawList& list);
   void DrawBackdrop(const DrawList& list, bool clipped);
+  void DrawMeshes(const DrawList& list, const MeshLayer& layer, bool clipped);
 
   FrameDescriber describer;
   GpuTextures textures;
@@ -97,13 +98,7 @@ void GlRenderer::State::DrawWorld(const DrawList& list) {
   }
 
   DrawBackdrop(list, clipped);
-  glEnable(GL_DEPTH_TEST);
-  Switch(GL_SCISSOR_TEST, clipped);
-  meshes.Paint(list, list.meshes.opaque);
-
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  meshes.Paint(list, list.meshes.seeThrough);
+  DrawMeshes(list, list.meshes, clipped);
   // A flat puff that reaches into a solid would be cut off along a hard line.
   glDisable(GL_DEPTH_TEST);
   quads.Paint(list.particles, list.viewProjection);
@@ -121,12 +116,7 @@ void GlRenderer::State::DrawBackdrop(const DrawList& list, bool clipped) {
   if (!backdrop.Shows(list)) {
     backdrop.BindWhite();
     quads.PaintBackground(list);
-    glEnable(GL_DEPTH_TEST);
-    Switch(GL_SCISSOR_TEST, clipped);
-    meshes.Paint(list, list.backdrop.opaque);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    meshes.Paint(list, list.backdrop.seeThrough);
+    DrawMeshes(list, list.backdrop, clipped);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -137,6 +127,16 @@ void GlRenderer::State::DrawBackdrop(const DrawList& list, bool clipped) {
   }
   backdrop.Bind();
   quads.PaintPicture();
+}
+
+// The solid parts and then, blended over them, the see-through ones, which leave the depth as they find it.
+void GlRenderer::State::DrawMeshes(const DrawList& list, const MeshLayer& layer, bool clipped) {
+  glEnable(GL_DEPTH_TEST);
+  Switch(GL_SCISSOR_TEST, clipped);
+  meshes.Paint(list, layer.opaque);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  meshes.Paint(list, layer.seeThrough);
 }
 
 }  // namespace tuppence
