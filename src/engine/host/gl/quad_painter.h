@@ -16,9 +16,9 @@ class QuadPainter {
 
   // `projection` takes the corners to clip space.
   void Paint(const QuadBatch& batch, const Mat4& projection);
-  // Over the whole screen, which it leaves opaque, tinted by the bound texture's first texel.
+  // Over the whole screen, which it leaves opaque.
   void PaintBackground(const DrawList& list);
-  // The bound texture over the whole screen, texel for pixel.
+  // The bound texture, of the screen's size, over the whole screen.
   void PaintPicture();
 
  private:
@@ -36,6 +36,7 @@ class QuadPainter {
   ShaderProgram plain_{"quad", "PLAIN"};
   ShaderProgram textured_{"quad", "TEXTURED"};
   ShaderProgram grey_{"quad", "GREY"};
+  ShaderProgram picture_{"quad", "PICTURE"};
   GlVertexArray vertexArray_;
   GlBuffer buffer_;
   std::vector<Corner> corners_;
