@@ -3,13 +3,7 @@ precision highp float;
 in vec4 tint;
 out vec4 pixel;
 
-#if defined PICTURE
-uniform sampler2D picture;
-
-// Texel for pixel, read where the pixel lies: no filtering, and nothing to carry from the corners.
-void main() { pixel = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); }
-
-#elif !defined PLAIN
+#ifndef PLAIN
 in vec2 texel;
 uniform sampler2D picture;
 

@@ -114,6 +114,7 @@ void GlRenderer::State::DrawBackdrop(const DrawList& list, bool clipped) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_DEPTH_TEST);
   if (!backdrop.Shows(list)) {
+    backdrop.BindWhite();
     quads.PaintBackground(list);
     DrawMeshes(list, list.backdrop, clipped);
     glDisable(GL_BLEND);

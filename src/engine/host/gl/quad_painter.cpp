@@ -56,7 +56,7 @@ void QuadPainter::PaintBackground(const DrawList& list) {
     if (edge < 1) band(side * edge, kLightInShadow, side * shadowEnd, kLightBeyondShadow);
     if (shadowEnd < 1) band(side * shadowEnd, kLightBeyondShadow, side, kLightAtEdge);
   }
-  Flush(nullptr, Mat4(1));
+  Draw(textured_, Mat4(1));
 }
 
 void QuadPainter::Add(const std::array<Corner, 4>& corners) {
@@ -64,9 +64,9 @@ void QuadPainter::Add(const std::array<Corner, 4>& corners) {
 }
 
 void QuadPainter::PaintPicture() {
-  const auto corner = [](float x, float y) { return Corner{{x, y, 1}, {}, {}}; };
+  const auto corner = [](float x, float y) { return Corner{{x, y, 1}, {(x + 1) / 2, (y + 1) / 2}, Vec4(1)}; };
   Add({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
-  Draw(picture_, Mat4(1));
+  Draw(textured_, Mat4(1));
 }
 
 void QuadPainter::Flush(const Texture* texture, const Mat4& projection, bool grey) {

@@ -16,9 +16,9 @@ class QuadPainter {
 
   // `projection` takes the corners to clip space.
   void Paint(const QuadBatch& batch, const Mat4& projection);
-  // Over the whole screen, which it leaves opaque.
+  // Over the whole screen, which it leaves opaque, tinted by the bound texture's first texel.
   void PaintBackground(const DrawList& list);
-  // The bound texture, of the screen's size, over the whole screen.
+  // The bound texture over the whole screen, texel for pixel.
   void PaintPicture();
 
  private:
@@ -36,7 +36,6 @@ class QuadPainter {
   ShaderProgram plain_{"quad", "PLAIN"};
   ShaderProgram textured_{"quad", "TEXTURED"};
   ShaderProgram grey_{"quad", "GREY"};
-  ShaderProgram picture_{"quad", "PICTURE"};
   GlVertexArray vertexArray_;
   GlBuffer buffer_;
   std::vector<Corner> corners_;
