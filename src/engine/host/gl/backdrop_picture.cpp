@@ -1,9 +1,7 @@
 #include "engine/host/gl/backdrop_picture.h"
 
-#include <cstdint>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 namespace tuppence {
 namespace {
@@ -15,17 +13,6 @@ GLenum DrawnColorFormat() {
                                         GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
   return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 }
-
-// Painted texel for pixel. A driver builds its programs for the texture's format and sampling, and for
-// whether its sides are powers of two, which a screen's seldom are.
-void Store(GLuint texture, GLenum format, Vec2i size) {
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-}
-
-constexpr Vec2i kWhiteSize{3};
 
 }  // namespace
 
@@ -77,25 +64,16 @@ void BackdropPicture::Keep() {
   glBindFramebuffer(GL_FRAMEBUFFER, drawn);
 }
 
-void BackdropPicture::BindWhite() {
-  const GLenum format = DrawnColorFormat();
-  if (std::exchange(whiteFormat_, format) != format) {
-    white_.Renew();
-    Store(white_, format, kWhiteSize);
-    const std::vector<std::uint8_t> pixels(4 * kWhiteSize.x * kWhiteSize.y, 0xFF);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteSize.x, kWhiteSize.y, format == GL_RGBA8 ? GL_RGBA : GL_RGB,
-                    GL_UNSIGNED_BYTE, pixels.data());
-  }
-  glBindTexture(GL_TEXTURE_2D, white_);
-}
-
 // A new texture rather than new storage for the old one, which a driver may keep beside it.
 void BackdropPicture::Allocate(Vec2i size, GLenum format) {
   built_ = false;
   format_ = format;
   texture_.Renew();
-  Store(texture_, format, size);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+  // Painted texel for pixel.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {

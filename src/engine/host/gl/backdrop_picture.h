@@ -21,9 +21,6 @@ class BackdropPicture {
   // front of it, and leaves that framebuffer bound.
   void Keep();
   void Bind() const { glBindTexture(GL_TEXTURE_2D, texture_); }
-  // Binds a white texture that is sampled as the picture is, for the background that goes into it: what is
-  // painted with either then brings the driver the same state.
-  void BindWhite();
 
  private:
   // All that the picture depends on.
@@ -52,8 +49,6 @@ class BackdropPicture {
   GLenum format_ = 0;
   GlTexture texture_;
   GlFramebuffer framebuffer_;
-  GlTexture white_;
-  GLenum whiteFormat_ = 0;
 };
 
 }  // namespace tuppence

@@ -114,7 +114,6 @@ void GlRenderer::State::DrawBackdrop(const DrawList& list, bool clipped) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_DEPTH_TEST);
   if (!backdrop.Shows(list)) {
-    backdrop.BindWhite();
     quads.PaintBackground(list);
     DrawMeshes(list, list.backdrop, clipped);
     glDisable(GL_BLEND);

@@ -56,7 +56,7 @@ void QuadPainter::PaintBackground(const DrawList& list) {
     if (edge < 1) band(side * edge, kLightInShadow, side * shadowEnd, kLightBeyondShadow);
     if (shadowEnd < 1) band(side * shadowEnd, kLightBeyondShadow, side, kLightAtEdge);
   }
-  Draw(textured_, Mat4(1));
+  Flush(nullptr, Mat4(1));
 }
 
 void QuadPainter::Add(const std::array<Corner, 4>& corners) {

@@ -16,7 +16,7 @@ class QuadPainter {
 
   // `projection` takes the corners to clip space.
   void Paint(const QuadBatch& batch, const Mat4& projection);
-  // Over the whole screen, which it leaves opaque, tinted by the bound texture's first texel.
+  // Over the whole screen, which it leaves opaque.
   void PaintBackground(const DrawList& list);
   // The bound texture over the whole screen, texel for pixel.
   void PaintPicture();
