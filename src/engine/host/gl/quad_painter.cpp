@@ -25,18 +25,16 @@ QuadPainter::QuadPainter(GpuTextures& textures) : textures_(textures) {
 }
 
 void QuadPainter::Paint(const QuadBatch& batch, const Mat4& projection) {
-  const Texture* texture = nullptr;
-  bool grey = false;
-  for (const Quad& quad : batch) {
-    if (quad.color.a <= 0) continue;
-    if (quad.texture.get() != texture || quad.grey != grey) {
-      Flush(std::exchange(texture, quad.texture.get()), projection, std::exchange(grey, quad.grey));
+  runs_.Gather(batch, projection);
+  for (const QuadRuns::Run& run : runs_.runs()) {
+    for (const int index : run.quads) {
+      const Quad& quad = batch[index];
+      const Vec4 color = Premultiplied(quad.color, quad.additive);
+      const auto corner = [&](int i) { return Corner{quad.corners[i], quad.uvs[i], color}; };
+      Add({corner(0), corner(1), corner(2), corner(3)});
     }
-    const Vec4 color = Premultiplied(quad.color, quad.additive);
-    const auto corner = [&](int i) { return Corner{quad.corners[i], quad.uvs[i], color}; };
-    Add({corner(0), corner(1), corner(2), corner(3)});
+    Flush(run.texture, projection, run.grey);
   }
-  Flush(texture, projection, grey);
 }
 
 void QuadPainter::PaintBackground(const DrawList& list) {

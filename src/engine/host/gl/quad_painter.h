@@ -6,6 +6,7 @@
 #include "engine/host/gl/gpu_texture.h"
 #include "engine/host/gl/shader_program.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/quad_runs.h"
 
 namespace tuppence {
 
@@ -14,7 +15,8 @@ class QuadPainter {
  public:
   explicit QuadPainter(GpuTextures& textures);
 
-  // `projection` takes the corners to clip space.
+  // `projection` takes the corners to clip space. Quads that share a texture are drawn together where their
+  // order cannot show.
   void Paint(const QuadBatch& batch, const Mat4& projection);
   // Over the whole screen, which it leaves opaque.
   void PaintBackground(const DrawList& list);
@@ -38,6 +40,7 @@ class QuadPainter {
   ShaderProgram grey_{"quad", "GREY"};
   GlVertexArray vertexArray_;
   GlBuffer buffer_;
+  QuadRuns runs_;
   std::vector<Corner> corners_;
 };
 
