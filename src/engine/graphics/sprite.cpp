@@ -48,4 +48,8 @@ void Sprite::Prepare(std::string_view folder) {
     Global<TexturesToPrepare>().Add(page.texture());
 }
 
+void Sprite::Prepare() const {
+  if (data_) Global<TexturesToPrepare>().Add(data_->page->texture());
+}
+
 }  // namespace tuppence

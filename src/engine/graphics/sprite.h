@@ -32,6 +32,8 @@ class Sprite {
 
   // Has the renderer load the pages of a folder of assets/art over the next frames, before it is drawn.
   static void Prepare(std::string_view folder);
+  // The same for this sprite's page alone.
+  void Prepare() const;
 
  private:
   const SpriteData* data_ = nullptr;

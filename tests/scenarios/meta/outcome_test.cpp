@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "game/board/board.h"
+#include "game/meta/level/feature.h"
 #include "game/meta/result/result_popup.h"
 #include "scenarios/meta/meta_scenario.h"
 
@@ -132,27 +133,34 @@ TEST_F(Outcome, NoBoosterIsBoughtOnceTheEndIsCertain) {
 
 // Without a renderer the pages stay queued, so the queue shows what has been asked for.
 TEST_F(Outcome, TheResultScreensPagesAreAskedForOnceTheirEndIsCertain) {
-  const auto queued = [](std::string_view sprite) {
-    const auto& waiting = Global<TexturesToPrepare>().waiting;
-    return std::ranges::find(waiting, Sprite(sprite).texture()) != waiting.end();
+  const auto& waiting = Global<TexturesToPrepare>().waiting;
+  const auto queued = [&](Handle<Texture> page) { return std::ranges::find(waiting, page) != waiting.end(); };
+  const auto spriteQueued = [&](std::string_view sprite) { return queued(Sprite(sprite).texture()); };
+  // The win's screen shows it, from a page of the features' own.
+  const auto nextFeatureQueued = [&] {
+    const Feature* next = NextFeature(Level::Instance->features, Level::selectedIndex());
+    return next && queued(next->icon.texture());
   };
   struct Case {
     const char* name;
     std::vector<int> taps;
     const char* needed;
     const char* notNeeded;
+    bool showsFeature;
   };
-  for (const Case& end : {Case{"a win", {kWinningCell}, "result/dial", "loss/full"},
-                          Case{"a loss", {0, 0, 0, 1, 1}, "loss/full", "result/dial"}}) {
+  for (const Case& end : {Case{"a win", {kWinningCell}, "result/dial", "loss/full", true},
+                          Case{"a loss", {0, 0, 0, 1, 1}, "loss/full", "result/dial", false}}) {
     SCOPED_TRACE(end.name);
     Global<TexturesToPrepare>().waiting.clear();
     Play();
     game.Wait(1);
-    EXPECT_TRUE(queued("shop/awning"));
-    EXPECT_FALSE(queued(end.needed)) << "asked for while the level is open";
+    EXPECT_TRUE(spriteQueued("shop/awning"));
+    EXPECT_FALSE(spriteQueued(end.needed)) << "asked for while the level is open";
+    EXPECT_FALSE(nextFeatureQueued()) << "asked for while the level is open";
     for (const int cell : end.taps) TapAndSettle({cell});
-    EXPECT_TRUE(queued(end.needed));
-    EXPECT_FALSE(queued(end.notNeeded));
+    EXPECT_TRUE(spriteQueued(end.needed));
+    EXPECT_FALSE(spriteQueued(end.notNeeded));
+    EXPECT_EQ(nextFeatureQueued(), end.showsFeature);
     game.Settle();
   }
 }

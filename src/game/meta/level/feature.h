@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/graphics/sprite.h"
 
@@ -12,5 +13,8 @@ struct Feature {
   int levelToUnlock = 0;
   Sprite icon;
 };
+
+// Of the features still ahead of a player who has just won `wonLevel`, the one met first; null if none is.
+const Feature* NextFeature(const std::vector<Feature>& features, int wonLevel);
 
 }  // namespace tuppence

@@ -121,7 +121,12 @@ Routine Level::PrepareResults() {
 
 void Level::PrepareFeatureScreen() { Sprite::Prepare("feature"); }
 
-void Level::PrepareWinScreen() { Sprite::Prepare("result"); }
+// The win's screen shows the icon of the next feature, which lies on a page of another folder.
+void Level::PrepareWinScreen() {
+  Sprite::Prepare("result");
+  if (!Instance) return;
+  if (const Feature* next = NextFeature(Instance->features, selectedIndex())) next->icon.Prepare();
+}
 
 void Level::PrepareLossScreen() { Sprite::Prepare("loss"); }
 

@@ -15,14 +15,10 @@ constexpr float kLongestPause = 0.5f;  // between two bursts
 }  // namespace
 
 void FeatureProgress::Advance(const std::vector<Feature>& features, int wonLevel) {
-  const Feature* next = nullptr;
+  const Feature* next = NextFeature(features, wonLevel);
   int lastUnlock = 1;
   for (const Feature& feature : features) {
-    if (feature.levelToUnlock <= wonLevel) {
-      lastUnlock = std::max(lastUnlock, feature.levelToUnlock);
-    } else if (!next || feature.levelToUnlock < next->levelToUnlock) {
-      next = &feature;
-    }
+    if (feature.levelToUnlock <= wonLevel) lastUnlock = std::max(lastUnlock, feature.levelToUnlock);
   }
   object().SetActive(next != nullptr);
   if (!next) return;
