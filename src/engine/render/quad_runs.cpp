@@ -33,7 +33,7 @@ void QuadRuns::Gather(const QuadBatch& batch, const Mat4& projection) {
     const Quad& quad = batch[i];
     if (quad.color.a <= 0) continue;
     bounds_[i] = BoundsOf(quad, projection);
-    Run& run = RunFor(quad, bounds_[i]);
+    Run& run = RunFor(quad.texture.get(), quad.grey, bounds_[i]);
     run.bounds = run.quads.empty() ? bounds_[i]
                                    : Rect{glm::min(run.bounds.min, bounds_[i].min),
                                           glm::max(run.bounds.max, bounds_[i].max)};
@@ -41,16 +41,16 @@ void QuadRuns::Gather(const QuadBatch& batch, const Mat4& projection) {
   }
 }
 
-QuadRuns::Run& QuadRuns::RunFor(const Quad& quad, const Rect& bounds) {
+QuadRuns::Run& QuadRuns::RunFor(const Texture* texture, bool grey, const Rect& bounds) {
   for (std::size_t i = count_; i-- > 0;) {
     Run& run = runs_[i];
-    if (run.texture == quad.texture.get() && run.grey == quad.grey) return run;
+    if (run.texture == texture && run.grey == grey) return run;
     if (Crosses(run, bounds)) break;
   }
   if (count_ == runs_.size()) runs_.emplace_back();
   Run& run = runs_[count_++];
-  run.texture = quad.texture.get();
-  run.grey = quad.grey;
+  run.texture = texture;
+  run.grey = grey;
   return run;
 }
 

@@ -26,7 +26,7 @@ class QuadRuns {
   std::span<const Run> runs() const { return {runs_.data(), count_}; }
 
  private:
-  Run& RunFor(const Quad& quad, const Rect& bounds);
+  Run& RunFor(const Texture* texture, bool grey, const Rect& bounds);
   bool Crosses(const Run& run, const Rect& bounds) const;
 
   std::vector<Run> runs_;  // the first `count_`; the others keep their capacity for the next batch
