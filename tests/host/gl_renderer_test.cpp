@@ -12,6 +12,7 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/host/gl/offscreen_surface.h"
 #include "engine/host/gl/program_binaries.h"
+#include "engine/host/gl/sampled_target.h"
 #include "engine/io/files.h"
 #include "engine/render/state_rehearsal.h"
 #include "engine/ui/canvas.h"
@@ -134,6 +135,24 @@ TEST_F(GlRendererTest, AScreenWidePopupHidesTheWorldAndBlendsWhatLiesOverIt) {
   EXPECT_EQ(Seen(0, 0), "#0033CC");
 }
 
+// The world's edges are smoothed by its samples; the interface's art is smooth already, so it is painted
+// after the resolve, and the edge of a quad takes whole pixels.
+TEST_F(GlRendererTest, TheInterfaceIsPaintedOverTheResolvedWorldAPixelAtATime) {
+  SceneObject& canvas = SceneObject::Create("Canvas");
+  canvas.Add<Canvas>().referenceSize = Vec2(Global<Screen>().size);
+  SceneObject& bar = canvas.AddChild("Bar");
+  bar.Add<RectTransform>(Vec2(50.5f, 300));  // from x = 74.75 to 125.25
+  bar.Add<Image>(Sprite(), kRed);
+  RunFrames(1);
+
+  const Picture picture = surface.Capture();
+  const auto redAt = [&](int x) { return picture.pixels.at(4 * (100 * picture.size.x + x)); };
+  EXPECT_EQ(redAt(74), 0);
+  EXPECT_EQ(redAt(75), 255);
+  EXPECT_EQ(redAt(124), 255);
+  EXPECT_EQ(redAt(125), 0);
+}
+
 TEST_F(GlRendererTest, KeepsLinkedProgramsForTheNextRunAndCompilesAgainForABadOne) {
   if (!ProgramBinaries::Offered()) GTEST_SKIP() << "the driver offers no binary format";
   const TempDir folder;
@@ -223,10 +242,14 @@ TEST_F(GlRendererTest, TheBackdropLiesUnderAllElseAndItsPictureFollowsEachChange
 
 TEST_F(GlRendererTest, SkipsAnUnchangedFrameUnlessToldOtherwise) {
   surface.Capture();
+  GLint framebuffer = 0;  // the surface's own, which a capture leaves bound
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  SampledTarget sampled{GL_RGBA8};
   GlRenderer renderer;
-  EXPECT_TRUE(renderer.Render());
-  EXPECT_FALSE(renderer.Render());
-  EXPECT_TRUE(renderer.Render(Redraw::Always));
+  const auto render = [&](Redraw redraw) { return renderer.Render(sampled, framebuffer, redraw); };
+  EXPECT_TRUE(render(Redraw::IfChanged));
+  EXPECT_FALSE(render(Redraw::IfChanged));
+  EXPECT_TRUE(render(Redraw::Always));
 }
 
 // A page of glyphs changes a few rows at a time, and may change several times between two draws.

@@ -80,9 +80,7 @@ void MainLoop::RunFrame() {
   engine_.Frame(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
 
   const bool mustDraw = std::exchange(pictureLost_, false) || pace_ == Pace::FlatOut;
-  target_.Bind(Global<Screen>().size);
-  if (!renderer_.Render(mustDraw ? Redraw::Always : Redraw::IfChanged)) return;
-  target_.Resolve(0);
+  if (!renderer_.Render(target_, 0, mustDraw ? Redraw::Always : Redraw::IfChanged)) return;
   window_.Present();
 }
 

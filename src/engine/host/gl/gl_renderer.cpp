@@ -6,6 +6,7 @@
 #include "engine/host/gl/backdrop_picture.h"
 #include "engine/host/gl/mesh_painter.h"
 #include "engine/host/gl/quad_painter.h"
+#include "engine/host/gl/sampled_target.h"
 #include "engine/host/gl/texture_preparer.h"
 #include "engine/render/frame_describer.h"
 #include "engine/render/state_rehearsal.h"
@@ -24,9 +25,15 @@ Mat4 ScreenProjection(Vec2 size) {
 
 }  // namespace
 
+// Where a frame goes.
+struct Targets {
+  SampledTarget& sampled;
+  GLuint framebuffer;
+};
+
 struct GlRenderer::State {
-  void Rehearse(Vec2i screenSize);
-  void Draw(const DrawList& list);
+  void Rehearse(Vec2i screenSize, const Targets& targets);
+  void Draw(const DrawList& list, const Targets& targets);
   void DrawWorld(const DrawList& list);
   void DrawBackdrop(const DrawList& list, bool clipped);
   void DrawMeshes(const DrawList& list, const MeshLayer& layer, bool clipped);
@@ -46,41 +53,51 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
 
 GlRenderer::~GlRenderer() = default;
 
-bool GlRenderer::Render(Redraw redraw) {
+bool GlRenderer::Render(SampledTarget& sampled, GLuint framebuffer, Redraw redraw) {
   state_->preparer.Step();
   const bool changed = state_->describer.Describe();
   if (redraw == Redraw::IfChanged && !changed) return false;
 
-  state_->Rehearse(state_->describer.list().screenSize);
-  state_->Draw(state_->describer.list());
+  const Targets targets{sampled, framebuffer};
+  state_->Rehearse(state_->describer.list().screenSize, targets);
+  state_->Draw(state_->describer.list(), targets);
   return true;
 }
 
 // A step a frame, drawn before the frame itself, which covers it. The frame that asks is left alone, as it
 // may be the first that the player sees.
-void GlRenderer::State::Rehearse(Vec2i screenSize) {
+void GlRenderer::State::Rehearse(Vec2i screenSize, const Targets& targets) {
   if (rehearsed || !Global<RehearsalRequest>().asked) return;
   if (!rehearsal) {
     rehearsal = std::make_unique<StateRehearsal>(screenSize);
     return;
   }
-  Draw(rehearsal->steps()[stepsRehearsed]);
+  Draw(rehearsal->steps()[stepsRehearsed], targets);
   if (++stepsRehearsed < rehearsal->steps().size()) return;
   rehearsal.reset();
   rehearsed = true;
 }
 
-void GlRenderer::State::Draw(const DrawList& list) {
+// A screen-wide popup needs no world, and so no samples: its own quad covers what the clear leaves.
+void GlRenderer::State::Draw(const DrawList& list, const Targets& targets) {
   preparer.Finish(list);
   textures.DropDead();
   meshes.Prepare(list);
   glViewport(0, 0, list.screenSize.x, list.screenSize.y);
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  DrawWorld(list);
+  if (list.worldCovered) {
+    glBindFramebuffer(GL_FRAMEBUFFER, targets.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else {
+    targets.sampled.Bind(list.screenSize);
+    DrawWorld(list);
+    glDisable(GL_SCISSOR_TEST);
+    targets.sampled.Resolve(targets.framebuffer);
+  }
   glEnable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
-  glDisable(GL_SCISSOR_TEST);
   quads.Paint(list.screenCanvases, ScreenProjection(list.screenSize));
 }
 
@@ -92,11 +109,6 @@ void GlRenderer::State::DrawWorld(const DrawList& list) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  if (list.worldCovered) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    return;
-  }
-
   DrawBackdrop(list, clipped);
   DrawMeshes(list, list.meshes, clipped);
   // A flat puff that reaches into a solid would be cut off along a hard line.

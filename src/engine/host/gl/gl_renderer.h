@@ -1,8 +1,12 @@
 #pragma once
 
+#include <GLES3/gl3.h>
+
 #include <memory>
 
 namespace tuppence {
+
+class SampledTarget;
 
 enum class Redraw { IfChanged, Always };
 
@@ -10,15 +14,17 @@ enum class Redraw { IfChanged, Always };
 // may outlive an engine and serve the next.
 class GlRenderer {
  public:
-  // What the framebuffer should have, besides a depth buffer.
+  // What the world is drawn with.
   static constexpr int kSamples = 4;
 
   GlRenderer();
   ~GlRenderer();
 
-  // Draws into the bound framebuffer, which has the size of the Screen. Returns false when it drew nothing,
-  // because the picture would be the same as the last.
-  bool Render(Redraw redraw = Redraw::IfChanged);
+  // Draws the world into `sampled` and resolves it into `framebuffer`, which has the size of the Screen;
+  // then paints the screen's canvases over it there, a sample a pixel, as their art is smooth already.
+  // Leaves `framebuffer` bound. Returns false when it drew nothing, because the picture would be the same as
+  // the last.
+  bool Render(SampledTarget& sampled, GLuint framebuffer, Redraw redraw = Redraw::IfChanged);
 
  private:
   struct State;

@@ -76,9 +76,7 @@ Picture OffscreenSurface::Capture() {
   state.context.MakeCurrent();
   if (size != state.size) state.Resize(size);
 
-  state.sampled.Bind(size);
-  state.renderer.Render(Redraw::Always);
-  state.sampled.Resolve(state.resolved);
+  state.renderer.Render(state.sampled, state.resolved, Redraw::Always);
   return ReadPicture(size);
 }
 
