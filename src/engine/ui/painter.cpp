@@ -61,8 +61,6 @@ float Painter::rasterScale() const {
   return pixelsPerUnit_ * std::clamp(octave, 1.f, kMaxRasterMagnification);
 }
 
-float Painter::shownScale() const { return onScreen_ ? glm::length(Vec3(matrix_[0])) / pixelsPerUnit_ : 1.f; }
-
 void Painter::Add(Quad quad) const {
   quad.color.a *= alpha;
   if (quad.color.a <= 0) return;

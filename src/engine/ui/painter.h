@@ -25,8 +25,6 @@ class Painter {
 
   // How many pixels a unit should be rasterised with. It holds still while a tween scales the object.
   float rasterScale() const;
-  // How large what is drawn shows against its natural size: under 1 while a tween grows it. 1 in the world.
-  float shownScale() const;
 
   void Add(Quad quad) const;
   // `uv.min` is the top left corner of the picture.

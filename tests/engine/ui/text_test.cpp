@@ -154,28 +154,6 @@ TEST_F(TextTest, AFrameThatMeetsNewGlyphsDrawsWhatOneByOneWould) {
   EXPECT_EQ(batch, first);
 }
 
-// A popup grows from nothing, so its text can hardly be read in the first frames that meet it.
-TEST_F(TextTest, NewTextThatShowsSmallWaitsWholeForItsShareOfTheRasterising) {
-  const std::string characters =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!?.,;:()+-*/=%@$€£éèàùçñöüäß";
-  text.SetText(characters);
-  text.style.outline = 0.1f;
-  const std::size_t glyphs = 2 * Characters(characters).size();  // each with its outline
-  ASSERT_GT(glyphs, GlyphAtlas::kSmallGlyphsPerFrame);
-  ASSERT_LT(glyphs, 2 * GlyphAtlas::kSmallGlyphsPerFrame);
-  AddPiece<Text>(root, "Shown", {300, 40}, {0, -200}, "Go");
-  const std::size_t shown = 4;  // its letters with their outlines
-
-  for (const auto& [scale, shownAtFirst] : {std::pair{0.25f, false}, {0.6f, true}}) {
-    SCOPED_TRACE(scale);
-    Provide(std::make_unique<GlyphAtlas>());
-    text.object().SetLocalScale(scale);
-    const std::size_t first = Draw().size();
-    EXPECT_EQ(first, shownAtFirst ? glyphs + shown : shown) << "the small text whole, or not at all";
-    EXPECT_EQ(Draw().size(), glyphs + shown);
-  }
-}
-
 TEST_F(TextTest, NothingIsRasterisedWithoutAScreenOrForAScaleTween) {
   RunFrames(3);
   EXPECT_EQ(FindGlobal<Font>(), nullptr);
