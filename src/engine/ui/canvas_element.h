@@ -49,6 +49,15 @@ class CanvasGroup final : public CanvasElement {
   bool blocksRaycasts = true;  // false: presses pass through
 };
 
+// Marks its object and everything below it as on its way in while the object is drawn at under
+// `kEnteringScale`, as a popup's panel is when it starts to grow.
+class Entrance final : public CanvasElement {
+ public:
+  static constexpr float kEnteringScale = 0.5f;
+
+  void Prepare(Painter& painter) const override;
+};
+
 // Hides whatever of its object and the objects below lies outside its rectangle. Screen canvases only.
 class RectMask final : public CanvasElement {
  public:

@@ -17,9 +17,16 @@ constexpr float kStepsPerPixel = 8;
 std::uint64_t ToSteps(float pixels) { return std::lround(pixels * kStepsPerPixel); }
 float ToPixels(std::uint64_t steps) { return static_cast<float>(steps) / kStepsPerPixel; }
 
+std::uint64_t KeyOf(char32_t character, float sizePixels, float growPixels) {
+  return std::uint64_t{character} << 32 | ToSteps(sizePixels) << 16 | ToSteps(growPixels);
+}
+
+const GlyphAtlas::Glyph kBlank;
+
 }  // namespace
 
-const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float sizePixels, float growPixels) {
+const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float sizePixels, float growPixels,
+                                          bool mayWait) {
   // Not within a frame, whose earlier quads still point at the pages.
   const bool newFrame = std::exchange(lastUsed_, Time::realTime()) != Time::realTime();
   const bool resized = std::exchange(screenSize_, Global<Screen>().size) != Global<Screen>().size;
@@ -28,26 +35,51 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, float sizePixels, 
     glyphs_.clear();
     missed_.clear();
     requests_.clear();
+    mayWait_.clear();
   }
 
-  const std::uint64_t size = ToSteps(sizePixels);
-  const std::uint64_t grow = ToSteps(growPixels);
-  const std::uint64_t key = std::uint64_t{character} << 32 | size << 16 | grow;
-  if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+  const std::uint64_t key = KeyOf(character, sizePixels, growPixels);
+  if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
+    // Missed already, and now asked for by text that may not wait.
+    if (!mayWait && !mayWait_.empty()) mayWait_.erase(key);
+    return known->second;
+  }
+  const float size = ToPixels(ToSteps(sizePixels));
+  const float grow = ToPixels(ToSteps(growPixels));
   if (gathering_) {
     missed_.push_back(key);
-    requests_.push_back({character, ToPixels(size), ToPixels(grow)});
+    requests_.push_back({character, size, grow});
+    if (mayWait) mayWait_.insert(key);
     return glyphs_[key] = {};
   }
-  return glyphs_[key] = Pack(Global<Font>().Rasterise(character, ToPixels(size), ToPixels(grow)));
+  if (waiting_.contains(key)) return kBlank;
+  return glyphs_[key] = Pack(Global<Font>().Rasterise(character, size, grow));
+}
+
+bool GlyphAtlas::Waits(char32_t character, float sizePixels, float growPixels) const {
+  return !waiting_.empty() && waiting_.contains(KeyOf(character, sizePixels, growPixels));
 }
 
 bool GlyphAtlas::RasteriseGathered() {
   if (missed_.empty()) return false;
+  // Those beyond the frame's share of entering text's wait, and are missed again by the next frame.
+  std::size_t entering = 0;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < missed_.size(); ++i) {
+    if (mayWait_.contains(missed_[i]) && ++entering > kEnteringGlyphsPerFrame) {
+      glyphs_.erase(missed_[i]);
+      waiting_.insert(missed_[i]);
+      continue;
+    }
+    missed_[kept] = missed_[i];
+    requests_[kept++] = requests_[i];
+  }
+  requests_.resize(kept);
   const std::vector<Font::Bitmap> bitmaps = Global<Font>().Rasterise(requests_);
-  for (std::size_t i = 0; i < missed_.size(); ++i) glyphs_[missed_[i]] = Pack(bitmaps[i]);
+  for (std::size_t i = 0; i < kept; ++i) glyphs_[missed_[i]] = Pack(bitmaps[i]);
   missed_.clear();
   requests_.clear();
+  mayWait_.clear();
   return true;
 }
 
@@ -55,6 +87,7 @@ void GlyphAtlas::ForgetGathered() {
   for (const std::uint64_t key : missed_) glyphs_.erase(key);
   missed_.clear();
   requests_.clear();
+  mayWait_.clear();
   gathering_ = false;
 }
 

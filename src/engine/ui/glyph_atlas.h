@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -24,15 +25,25 @@ class GlyphAtlas {
     Rect pixels;  // from the pen, with y up; empty for a blank
   };
 
-  // Rasterises a glyph that is not here yet at once, except within Draw.
-  const Glyph& Find(char32_t character, float sizePixels, float growPixels);
+  // Of the new glyphs that a frame meets in text on its way in (`Painter::entering`), such as a popup's as it
+  // starts to grow, at most this many are rasterised in it; the rest wait for the frames that follow, in
+  // which the text can hardly be read yet, so that a screenful of new text is spread over them.
+  static constexpr std::size_t kEnteringGlyphsPerFrame = 128;
+
+  // Rasterises a glyph that is not here yet at once, except within Draw, where one that `mayWait` may be left
+  // for a later frame.
+  const Glyph& Find(char32_t character, float sizePixels, float growPixels, bool mayWait = false);
+  // Whether Draw has left the glyph for a later frame. A text should then wait whole, rather than show with
+  // gaps.
+  bool Waits(char32_t character, float sizePixels, float growPixels) const;
 
   // Calls `draw`, which finds glyphs. Those that are not here yet read as blank while it runs; then they are
   // rasterised together on several threads, packed in the order in which they were first asked for, just as
-  // Find would have packed them one by one, and `draw` is called again to find them all. So `draw` must
-  // start its drawing afresh.
+  // Find would have packed them one by one, and `draw` is called again to find them all, except those that
+  // wait. So `draw` must start its drawing afresh.
   template <class Drawing>
   void Draw(Drawing&& draw) {
+    waiting_.clear();
     gathering_ = true;
     try {
       draw();
@@ -42,6 +53,7 @@ class GlyphAtlas {
     }
     gathering_ = false;
     if (RasteriseGathered()) draw();
+    waiting_.clear();
   }
 
   std::size_t pageCount() const { return pages_.size(); }
@@ -64,6 +76,8 @@ class GlyphAtlas {
   // The glyphs missed while gathering, in the order first asked for; they stand in `glyphs_` as blanks.
   std::vector<std::uint64_t> missed_;
   std::vector<Font::Request> requests_;
+  std::unordered_set<std::uint64_t> mayWait_;  // of those missed, the ones that only entering text asked for
+  std::unordered_set<std::uint64_t> waiting_;  // left for a later frame, until this Draw ends
 };
 
 }  // namespace tuppence

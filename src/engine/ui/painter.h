@@ -32,6 +32,8 @@ class Painter {
 
   float alpha = 1;
   bool grey = false;
+  // What is drawn is on its way in and can hardly be read yet, so its new text may wait a frame or two.
+  bool entering = false;
 
  private:
   QuadBatch* batch_;

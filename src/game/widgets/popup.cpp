@@ -4,6 +4,7 @@
 
 #include "engine/tween/motion.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_element.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/widgets/pause.h"
 
@@ -40,6 +41,8 @@ void Popup::Open(PopupOpening opening) {
   PausePlay(*this);
   insideBgr->SetLocalScale(opening.fromScale);
   if (opening.fromScale == 1) return;
+  // Its first frames may then spread the rasterising of its text.
+  if (!insideBgr->Get<Entrance>()) insideBgr->Add<Entrance>();
 
   SetInteractable(!opening.inertUntilOpen);
   Tweens::Scale(*insideBgr, 1, kScaleSeconds).SetEase(Ease::OutBack).SetUnscaled().OnComplete(*this, [this] {

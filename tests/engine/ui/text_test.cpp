@@ -154,6 +154,35 @@ TEST_F(TextTest, AFrameThatMeetsNewGlyphsDrawsWhatOneByOneWould) {
   EXPECT_EQ(batch, first);
 }
 
+// A popup grows from nothing, so its text can hardly be read in the first frames that meet it.
+TEST_F(TextTest, NewTextOnItsWayInWaitsWholeForItsShareOfTheRasterising) {
+  const std::string characters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!?.,;:()+-*/=%@$€£éèàùçñöüäß";
+  SceneObject& panel = AddPiece(root, "Panel", {400, 200}).object();
+  panel.Add<Entrance>();
+  AddPiece<Text>(panel, "Entering", {400, 200}, {}, characters).style.outline = 0.1f;
+  const std::size_t glyphs = 2 * Characters(characters).size();  // each with its outline
+  ASSERT_GT(glyphs, GlyphAtlas::kEnteringGlyphsPerFrame);
+  ASSERT_LT(glyphs, 2 * GlyphAtlas::kEnteringGlyphsPerFrame);
+  text.SetText("Go");
+  const std::size_t shown = 4;  // its letters with their outlines
+
+  struct Case {
+    float panelScale;
+    float canvasScale;  // a layout that draws text small for good does not hold it back
+    bool waits;
+  };
+  for (const auto& [panelScale, canvasScale, waits] :
+       {Case{0.25f, 1, true}, {0.6f, 1, false}, {1, 0.25f, false}}) {
+    SCOPED_TRACE(testing::Message() << panelScale << " in " << canvasScale);
+    Provide(std::make_unique<GlyphAtlas>());
+    panel.SetLocalScale(panelScale);
+    root.SetLocalScale(canvasScale);
+    EXPECT_EQ(Draw().size(), waits ? shown : glyphs + shown) << "the entering text whole, or not at all";
+    EXPECT_EQ(Draw().size(), glyphs + shown);
+  }
+}
+
 TEST_F(TextTest, NothingIsRasterisedWithoutAScreenOrForAScaleTween) {
   RunFrames(3);
   EXPECT_EQ(FindGlobal<Font>(), nullptr);
