@@ -181,6 +181,14 @@ TEST_F(TextTest, NewTextOnItsWayInWaitsWholeForItsShareOfTheRasterising) {
     EXPECT_EQ(Draw().size(), waits ? shown : glyphs + shown) << "the entering text whole, or not at all";
     EXPECT_EQ(Draw().size(), glyphs + shown);
   }
+
+  // Text beside it that asks for the same glyphs, even after it, has them at once, and so does the entering
+  // text.
+  Provide(std::make_unique<GlyphAtlas>());
+  panel.SetLocalScale(0.25f);
+  root.SetLocalScale(1);
+  AddPiece<Text>(root, "Beside", {400, 200}, {}, characters).style.outline = 0.1f;
+  EXPECT_EQ(Draw().size(), 2 * glyphs + shown);
 }
 
 TEST_F(TextTest, NothingIsRasterisedWithoutAScreenOrForAScaleTween) {
