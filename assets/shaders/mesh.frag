@@ -34,6 +34,26 @@ void main() {
   pixel = mix(tint, vec4(1.0), light * min(tint.a * 4.0, 1.0));
 }
 
+#elif defined FOLDED
+in vec4 wall;
+in vec4 kink;
+in float past;
+in vec2 sight;
+uniform vec2 foldSize;    // radius, inset
+uniform vec4 foldDepths;  // foot, crease, brim, top
+uniform vec4 foldArc;     // the direction of its middle, and the cosine of half its span
+
+// Past the crease, the line of sight meets the bent surface if it crosses the crease's depth within the
+// wall and the band's arc. Between those depths the slope is a cone, and the square of the distance outside
+// it along the line is a quadratic that bends down while the line of sight is steeper than the slope, so its
+// ends settle it, as long as the line cannot have come in over the brim.
+void main() {
+  float radius = foldSize.x;
+  bool meets = dot(sight, sight) <= radius * radius && dot(sight, foldArc.xy) >= foldArc.z * length(sight);
+  if (past > 0.0 && !meets) discard;
+  pixel = wall + kink * max(past, 0.0);
+}
+
 #else
 void main() { pixel = tint; }
 #endif

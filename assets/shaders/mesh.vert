@@ -1,5 +1,6 @@
-// Variants: PLAIN, DECAL, GLASS. All lighting is done here: the view has no perspective and the light is
-// far away, so a flat face is lit evenly, and a fragment shader that only copies is what software GL needs.
+// Variants: PLAIN, DECAL, GLASS, FOLDED. All lighting is done here: the view has no perspective and the light
+// is far away, so a flat face is lit evenly, and a fragment shader that only copies is what software GL needs.
+// A folded band is lit here at its three points, and only chooses between them in its pixels.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -21,6 +22,16 @@ out vec4 decal;  // on the page, and from the decal's centre
 #endif
 #ifdef GLASS
 out float acrossStreaks;
+#endif
+#ifdef FOLDED
+uniform vec2 foldSize;    // radius, inset
+uniform vec4 foldDepths;  // foot, crease, brim, top
+uniform vec2 foldNormals[3];
+uniform vec4 foldPaints[3];
+out vec4 wall;  // the colour of the upright surface, here and in line with it above
+out vec4 kink;  // how the slope's colour draws away from it, per step past the crease
+out float past;  // up the band from the crease, where 1 is the band's height
+out vec2 sight;  // where the line of sight crosses the crease's depth
 #endif
 
 const vec3 kUp = vec3(0.0, 0.0, -1.0);
@@ -59,7 +70,7 @@ vec3 Shade(vec3 base, vec3 n) {
 }
 
 // The cofactors keep a normal upright under uneven scale; the sign undoes their flip in a mirror.
-vec3 WorldNormal() {
+vec3 WorldNormal(vec3 normal) {
   mat3 m = mat3(rows);
   mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   return normalize(normal * cofactors) * sign(dot(m[0], cofactors[0]));
@@ -67,14 +78,50 @@ vec3 WorldNormal() {
 
 vec4 Premultiplied(vec4 base, vec3 n) { return vec4(Shade(base.rgb, n), 1.0) * base.a; }
 
+#ifdef FOLDED
+float ScreenHeight(vec2 outward, float inset, float depth) {
+  vec3 point = vec3(outward * (foldSize.x - inset), depth);
+  return (viewProjection * vec4(vec4(point, 1.0) * rows, 1.0)).y;
+}
+
+vec4 FoldColor(vec2 outward, int point) {
+  vec2 n = foldNormals[point];
+  return Premultiplied(color * foldPaints[point], WorldNormal(vec3(outward * n.x, n.y)));
+}
+
+// Interpolated up the band, the colours meet the bent surface's own along each line of the band: upright,
+// the band and the surface coincide, and above the crease the slope is matched by its height on the screen.
+void Fold() {
+  vec2 outward = normalize(position.xy);
+  float foot = ScreenHeight(outward, 0.0, foldDepths.x);
+  float up = ScreenHeight(outward, 0.0, foldDepths.w) - foot;
+  float crease = (ScreenHeight(outward, 0.0, foldDepths.y) - foot) / up;
+  float brim = (ScreenHeight(outward, foldSize.y, foldDepths.z) - foot) / up;
+  float along = (position.z - foldDepths.x) / (foldDepths.w - foldDepths.x);
+  vec4 atCrease = FoldColor(outward, 1);
+  vec4 atFoot = FoldColor(outward, 0);
+  wall = mix(atFoot, atCrease, along / crease);
+  // Towards the sides the brim shows below the band's top, and past it the slope's colour would run on:
+  // there it reaches the brim's at the top.
+  kink = (FoldColor(outward, 2) - atCrease) / (max(brim, 1.0) - crease) - (atCrease - atFoot) / crease;
+  past = along - crease;
+  vec3 away = -toViewer * inverse(mat3(rows));  // in the mesh's own frame
+  vec2 perDepth = away.xy / away.z;
+  sight = position.xy + perDepth * (foldDepths.y - position.z);
+}
+#endif
+
 void main() {
   vec3 world = vec4(position, 1.0) * rows;
   gl_Position = viewProjection * vec4(world, 1.0);
-  vec3 n = WorldNormal();
+  vec3 n = WorldNormal(normal);
   tint = Premultiplied(color * paint, n);
 #ifdef DECAL
   ink = Premultiplied(decalColor, n);
   decal = vec4(mix(decalUv.xy, decalUv.zw, uv), uv - 0.5);
+#endif
+#ifdef FOLDED
+  Fold();
 #endif
 #ifdef GLASS
   // From the object's origin, so that the streaks travel with the pane.

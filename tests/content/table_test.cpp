@@ -31,11 +31,17 @@ class TableTest : public EngineTest {
   Handle<Board> board;
 };
 
+// Covered, it shows its edge folded into one band that reaches up to the upper coin's foot.
 TEST_F(TableTest, ACoinsFaceIsLeftOutOnlyWhileAnotherLiesSquarelyOnIt) {
   const Cell& pile = Pile(2);
   const Coin& lower = *pile.coins[0];
   SceneObject& upper = pile.coins[1]->object();
+  const auto showsOnly = [](const Coin& coin, CoinRenderer::Part edge) {
+    return Shows(coin, edge) && !Shows(coin, edge == CoinRenderer::kFrontEdge ? CoinRenderer::kFoldedEdge
+                                                                              : CoinRenderer::kFrontEdge);
+  };
   EXPECT_TRUE(Shows(*pile.coins[1], CoinRenderer::kFace));
+  EXPECT_TRUE(showsOnly(*pile.coins[1], CoinRenderer::kFrontEdge));
 
   const Vec3 rest = upper.localPosition();
   const std::pair<const char*, std::function<void()>> disturbances[] = {
@@ -52,8 +58,10 @@ TEST_F(TableTest, ACoinsFaceIsLeftOutOnlyWhileAnotherLiesSquarelyOnIt) {
   for (const auto& [name, disturb] : disturbances) {
     upper.SetLocalPosition(rest).SetLocalRotation(kNoRotation).SetLocalScale(1).SetActive(true);
     EXPECT_FALSE(Shows(lower, CoinRenderer::kFace));
+    EXPECT_TRUE(showsOnly(lower, CoinRenderer::kFoldedEdge));
     disturb();
     EXPECT_TRUE(Shows(lower, CoinRenderer::kFace)) << name;
+    EXPECT_TRUE(showsOnly(lower, CoinRenderer::kFrontEdge)) << name;
   }
 }
 
@@ -63,6 +71,7 @@ TEST_F(TableTest, ACoinThatTurnsOverShowsItsUnderside) {
   for (const Vec3 angles : {Vec3(180, 0, 0), Vec3(0, 180, 0), Vec3(-160, 0, 0)}) {
     coin.object().SetLocalRotation(Euler(angles));
     EXPECT_TRUE(Shows(coin, CoinRenderer::kLowerFace));
+    EXPECT_FALSE(Shows(coin, CoinRenderer::kFoldedEdge));
   }
 }
 

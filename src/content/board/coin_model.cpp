@@ -55,6 +55,10 @@ MeshRef MakeMesh() {
   builder.DecalPart(1, kEmblemSize).Face(round, field);
   builder.Part(0).Sweep(round, {{-kBevel, kCoinHalfHeight, Grey(0.7f)}, foot});
   builder.DecalPart(1, kEmblemSize).At(Vec3(0), Euler(0, 180, 0)).Face(round, brim);
+  // Up to the foot of the coin that lies on it.
+  const float nextFoot = foot.z - 2 * kCoinHalfHeight;
+  builder.At(Vec3(0)).Part(0).FoldedLathe(kCoinRadius, kFront - 90, kFront + 90, kEdgeSegments, edge,
+                                          nextFoot);
   return builder.Build();
 }
 
@@ -93,12 +97,15 @@ unsigned CoinRenderer::SkippedParts() const {
   constexpr unsigned kTop = 1 << kRim | 1 << kFace;
   constexpr unsigned kBottom = 1 << kLowerFace;
   const Mat4& place = object().worldMatrix();
-  if (LiesFlat(place))
-    return hiddenParts | kBottom | 1 << kLowerBevel | (CoinLyingOn(coin_) ? kTop | 1 << kBackEdge : 0);
+  if (LiesFlat(place)) {
+    constexpr unsigned kCovered = kTop | 1 << kBackEdge | 1 << kFrontEdge;
+    return hiddenParts | kBottom | 1 << kLowerBevel | (CoinLyingOn(coin_) ? kCovered : 1 << kFoldedEdge);
+  }
 
   // Positive where the top looks at the camera. In a box, neither face does.
   const float facing = glm::dot(place[2], Camera::main->object().worldMatrix()[2]);
-  return hiddenParts | (facing < kTolerance ? kTop : 0) | (facing > -kTolerance ? kBottom : 0);
+  return hiddenParts | 1 << kFoldedEdge | (facing < kTolerance ? kTop : 0) |
+         (facing > -kTolerance ? kBottom : 0);
 }
 
 unsigned SleeveRenderer::SkippedParts() const {

@@ -8,7 +8,9 @@ namespace tuppence {
 // Most coins show nothing but the front of their edge, and drawing in software is bound by triangles.
 class CoinRenderer final : public MeshRenderer {
  public:
-  enum Part { kFrontEdge, kBackEdge, kRim, kFace, kLowerBevel, kLowerFace };
+  // A coin with another lying on it shows only the front of its edge, and the folded edge draws that as one
+  // band reaching up to the other's foot.
+  enum Part { kFrontEdge, kBackEdge, kRim, kFace, kLowerBevel, kLowerFace, kFoldedEdge };
 
   explicit CoinRenderer(Coin& coin);
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -17,6 +19,24 @@ struct Vertex {
   Color color;  // baked shading or paint
 };
 
+// A band of a lathe about the z axis that is one row of triangles, though the surface that it shows bends.
+// A software rasteriser pays for a thin triangle by the blocks of pixels it crosses, and a bend drawn with
+// vertices makes two thin bands of one. The band stands upright at `radius` between the angles, from `foot`
+// up to `top`. Each of its pixels shows the bent surface behind it: upright from the foot up to the `crease`,
+// then sloping in by `inset` at the `brim`, and shaded as a sweep of those three points would be. Where the
+// line of sight passes that surface by, the pixel is left to what lies behind. It is meant for a band that
+// stands upright on the screen, seen from above more steeply than its slope, and whose top lies so little
+// above the brim that no line of sight from it comes in over the brim: as a coin's, up to the foot of the
+// next.
+struct Fold {
+  float radius = 0;
+  float fromDegrees = 0, toDegrees = 0;           // as outlines count them, at most half a turn apart
+  float foot = 0, crease = 0, brim = 0, top = 0;  // depths, towards -z
+  float inset = 0;
+  std::array<Vec2, 3> normals{};  // at the foot, the crease and the brim: outward and along z
+  std::array<Color, 3> paints{};
+};
+
 // A triangle a, b, c is seen from the side that cross(b - a, c - a) points to, and only from there.
 struct Mesh : Object {
   // A range of `indices` that is drawn with one of the renderer's materials.
@@ -25,6 +45,7 @@ struct Mesh : Object {
     int indexCount = 0;
     int materialSlot = 0;
     bool showsDecal = false;
+    std::optional<Fold> fold;
   };
 
   // How far each vertex moves at weight 100.

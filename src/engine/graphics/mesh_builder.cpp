@@ -53,6 +53,33 @@ MeshBuilder& MeshBuilder::Sweep(const Outline& outline, const Profile& profile) 
   return *this;
 }
 
+MeshBuilder& MeshBuilder::FoldedLathe(float radius, float fromDegrees, float toDegrees, int segments,
+                                      const Profile& profile, float top) {
+  const auto& [foot, crease, brim] = std::array{profile.at(0), profile.at(1), profile.at(2)};
+  const Vec2 wall = NormalOf(foot, crease);
+  const Vec2 slope = NormalOf(crease, brim);
+  if (mesh_->parts.empty()) Part(0);
+  mesh_->parts.back().fold =
+      Fold{.radius = radius,
+           .fromDegrees = fromDegrees,
+           .toDegrees = toDegrees,
+           .foot = foot.z,
+           .crease = crease.z,
+           .brim = brim.z,
+           .top = top,
+           .inset = -brim.offset,
+           .normals = {glm::normalize(wall), glm::normalize(wall + slope), glm::normalize(slope)},
+           .paints = {foot.paint, crease.paint, brim.paint}};
+  const Outline arc = Outlines::Arc(radius, fromDegrees, toDegrees, segments);
+  const int count = static_cast<int>(arc.size());
+  const int row = static_cast<int>(mesh_->vertices.size());
+  for (const float depth : {foot.z, top}) {
+    for (const auto& [position, outward] : arc) AddVertex({position, depth}, {outward, 0}, kWhite);
+  }
+  AddStrip(row, row + count, count);
+  return *this;
+}
+
 MeshBuilder& MeshBuilder::Face(const Outline& outline, ProfilePoint level) {
   Fill(outline, level, kUp);
   return *this;

@@ -31,6 +31,11 @@ class MeshBuilder {
 
   // The surface that the profile leaves as it travels along the outline. Along a circle, this is a lathe.
   MeshBuilder& Sweep(const Outline& outline, const Profile& profile);
+  // A lathe about the z axis, of `radius` and between the angles, whose profile bends once: its foot, its
+  // crease and its brim. The foot and the crease lie on the radius. It is drawn as one band reaching up to
+  // `top`; see Fold. It needs a part of its own, and At must leave it where it is.
+  MeshBuilder& FoldedLathe(float radius, float fromDegrees, float toDegrees, int segments,
+                           const Profile& profile, float top);
   // Fills a closed convex outline, as grown by the point's offset.
   MeshBuilder& Face(const Outline& outline, ProfilePoint level);
   MeshBuilder& Quad(Vec2 size);

@@ -27,7 +27,7 @@ struct MeshInstance {
 
 // What the instances of one draw have in common.
 struct MeshStyle {
-  enum class Surface { Plain, Decal, Glass };
+  enum class Surface { Plain, Decal, Glass, Folded };
 
   Handle<const Mesh> mesh;
   int meshVersion = 0;

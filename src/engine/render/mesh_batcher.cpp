@@ -22,6 +22,7 @@ const Material* MaterialOf(const MeshRenderer& renderer, const Mesh::Part& part)
 
 Surface SurfaceOf(const Mesh::Part& part, const Material& material) {
   if (material.shading == Material::Shading::Glass) return Surface::Glass;
+  if (part.fold) return Surface::Folded;
   return part.showsDecal && material.decal != Sprite() ? Surface::Decal : Surface::Plain;
 }
 

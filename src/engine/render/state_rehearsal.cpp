@@ -16,7 +16,9 @@ void MakeSpeck(Mesh& speck) {
     speck.vertices.push_back({.position = {kClipCorner + corner * kClipSize, 0}, .uv = corner});
   }
   speck.indices = {0, 1, 2};
-  speck.parts = {{.indexCount = 3}, {.indexCount = 3, .showsDecal = true}};
+  // Any fold will do: the draw only has to happen.
+  const Fold fold{.radius = 1, .toDegrees = 180, .foot = 0, .crease = -1, .brim = -2, .top = -3, .inset = 1};
+  speck.parts = {{.indexCount = 3}, {.indexCount = 3, .showsDecal = true}, {.indexCount = 3, .fold = fold}};
 }
 
 // White, with its smaller levels after it.
@@ -48,10 +50,11 @@ StateRehearsal::StateRehearsal(Vec2i screenSize) : screenSize_(screenSize) {
   MakePage(art_, Texture::Format::Rgba, Vec2i(12), 4);
   MakePage(ink_, Texture::Format::Coverage, Vec2i(4), 1);
 
-  for (const Surface surface : {Surface::Plain, Surface::Decal}) AddMeshStep(surface, /*solid=*/true);
+  for (const Surface surface : {Surface::Plain, Surface::Decal, Surface::Folded}) AddMeshStep(surface, true);
   AddMeshStep(Surface::Plain, /*solid=*/true, /*shaped=*/true);
   // Glass is only ever see-through.
-  for (const Surface surface : {Surface::Plain, Surface::Decal, Surface::Glass}) AddMeshStep(surface, false);
+  for (const Surface surface : {Surface::Plain, Surface::Decal, Surface::Glass, Surface::Folded})
+    AddMeshStep(surface, false);
   AddBackdropSteps();
   AddQuadSteps(&DrawList::particles, kClipCorner, kClipSize);
   AddQuadSteps(&DrawList::worldCanvases, kClipCorner, kClipSize);
@@ -68,7 +71,9 @@ DrawList StateRehearsal::EmptyStep() const {
 void StateRehearsal::AddMeshStep(Surface surface, bool solid, bool shaped) {
   DrawList list = EmptyStep();
   const MeshStyle style{.mesh = shaped ? shapedSpeck_ : speck_,
-                        .part = surface == Surface::Decal ? 1 : 0,
+                        .part = surface == Surface::Decal    ? 1
+                                : surface == Surface::Folded ? 2
+                                                             : 0,
                         .surface = surface,
                         .decal = surface == Surface::Decal ? Handle<Texture>(art_) : nullptr,
                         .firstWeight = shaped ? 0 : -1};

@@ -1,5 +1,9 @@
 #include "engine/host/gl/mesh_painter.h"
 
+#include <cmath>
+
+#include "engine/graphics/outline.h"
+
 namespace tuppence {
 namespace {
 
@@ -57,10 +61,11 @@ void MeshPainter::Paint(const DrawList& list, const std::vector<MeshDraw>& draws
     glFrontFace(style.mirrored ? GL_CCW : GL_CW);
 
     const Mesh& mesh = *style.mesh;
+    const Mesh::Part& part = mesh.parts[style.part];
+    if (style.surface == MeshStyle::Surface::Folded) SetFold(program, *part.fold);
     PointAtMesh(mesh);
     if (style.firstWeight >= 0) PointAtBlendedPositions(mesh, &list.blendWeights[style.firstWeight]);
     PointAtInstances(firstInstance);
-    const Mesh::Part& part = mesh.parts[style.part];
     glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_SHORT,
                             reinterpret_cast<void*>(part.firstIndex * sizeof(std::uint16_t)), instanceCount);
   }
@@ -76,6 +81,17 @@ void MeshPainter::Settle(const MeshStyle& style) {
     glDrawArraysInstanced(GL_TRIANGLES, 0, 0, 1);
   }
   settled_ = true;
+}
+
+void MeshPainter::SetFold(const ShaderProgram& program, const Fold& fold) {
+  const auto paint = [](Color color) { return Vec4(color.r, color.g, color.b, color.a); };
+  program.Set("foldSize", std::array{Vec2(fold.radius, fold.inset)});
+  const float halfSpan = (fold.toDegrees - fold.fromDegrees) / 2;
+  const Vec2 middle = Outlines::Direction(fold.fromDegrees + halfSpan);
+  program.Set("foldArc", std::array{Vec4(middle, std::cos(glm::radians(halfSpan)), 0)});
+  program.Set("foldDepths", std::array{Vec4(fold.foot, fold.crease, fold.brim, fold.top)});
+  program.Set("foldNormals", fold.normals);
+  program.Set("foldPaints", std::array{paint(fold.paints[0]), paint(fold.paints[1]), paint(fold.paints[2])});
 }
 
 void MeshPainter::PointAtMesh(const Mesh& mesh) {

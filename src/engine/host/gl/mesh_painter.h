@@ -30,11 +30,12 @@ class MeshPainter {
   void PointAtMesh(const Mesh& mesh);
   void PointAtBlendedPositions(const Mesh& mesh, const float* weights);
   void PointAtInstances(int first);
+  static void SetFold(const ShaderProgram& program, const Fold& fold);
 
   GpuTextures& textures_;
   GpuCache<Mesh, GpuMesh> meshes_;
-  std::array<ShaderProgram, 3> programs_{
-      {{"mesh", "PLAIN"}, {"mesh", "DECAL"}, {"mesh", "GLASS"}}};  // by surface
+  std::array<ShaderProgram, 4> programs_{
+      {{"mesh", "PLAIN"}, {"mesh", "DECAL"}, {"mesh", "GLASS"}, {"mesh", "FOLDED"}}};  // by surface
   GlVertexArray vertexArray_;
   GlBuffer instances_;
   GlBuffer blendedPositions_;

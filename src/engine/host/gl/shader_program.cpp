@@ -34,6 +34,14 @@ void ShaderProgram::Set(const char* uniform, Vec3 value) const {
   glUniform3fv(glGetUniformLocation(program_, uniform), 1, &value.x);
 }
 
+void ShaderProgram::Set(const char* uniform, std::span<const Vec2> values) const {
+  glUniform2fv(glGetUniformLocation(program_, uniform), static_cast<GLsizei>(values.size()), &values[0].x);
+}
+
+void ShaderProgram::Set(const char* uniform, std::span<const Vec4> values) const {
+  glUniform4fv(glGetUniformLocation(program_, uniform), static_cast<GLsizei>(values.size()), &values[0].x);
+}
+
 void ShaderProgram::Build() {
   glDeleteProgram(program_);  // of an attempt that failed
   program_ = glCreateProgram();

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
 #include <string>
 
 #include "engine/core/math.h"
@@ -25,6 +26,8 @@ class ShaderProgram {
   // For the program in use.
   void Set(const char* uniform, const Mat4& value) const;
   void Set(const char* uniform, Vec3 value) const;
+  void Set(const char* uniform, std::span<const Vec2> values) const;
+  void Set(const char* uniform, std::span<const Vec4> values) const;
 
  private:
   void Build();
