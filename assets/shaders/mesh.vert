@@ -1,5 +1,5 @@
 // Variants: PLAIN, DECAL, GLASS, FOLDED. All lighting is done here: the view has no perspective and the light
-// is far away, so a flat face is lit evenly, and a fragment shader that only copies is what software GL wants.
+// is far away, so a flat face is lit evenly, and a fragment shader that only copies suits software GL.
 // A folded band is lit here at its three points, and only chooses between them in its pixels.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
