@@ -39,9 +39,8 @@ in vec4 wall;
 in vec4 kink;
 in float past;
 in vec2 sight;
-uniform vec2 foldSize;    // radius, inset
-uniform vec4 foldDepths;  // foot, crease, brim, top
-uniform vec4 foldArc;     // the direction of its middle, and the cosine of half its span
+uniform vec2 foldSize;  // radius, inset
+uniform vec4 foldArc;   // the direction of its middle, and the cosine of half its span
 
 // Past the crease, the line of sight meets the bent surface if it crosses the crease's depth within the
 // wall and the band's arc. Between those depths the slope is a cone, and the square of the distance outside
