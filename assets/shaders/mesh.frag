@@ -39,6 +39,7 @@ in vec4 wall;
 in vec4 kink;
 in float past;
 in vec2 sight;
+in float sinking;
 uniform vec2 foldSize;  // radius, inset
 uniform vec4 foldArc;   // the direction of its middle, and the cosine of half its span
 
@@ -51,6 +52,7 @@ void main() {
   bool meets = dot(sight, sight) <= radius * radius && dot(sight, foldArc.xy) >= foldArc.z * length(sight);
   if (past > 0.0 && !meets) discard;
   pixel = wall + kink * max(past, 0.0);
+  gl_FragDepth = gl_FragCoord.z + sinking * max(past, 0.0);
 }
 
 #else

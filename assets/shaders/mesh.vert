@@ -32,6 +32,7 @@ out vec4 wall;  // the colour of the upright surface, here and in line with it a
 out vec4 kink;  // how the slope's colour draws away from it, per step past the crease
 out float past;  // up the band from the crease, where 1 is the band's height
 out vec2 sight;  // where the line of sight crosses the crease's depth
+out float sinking;  // how much deeper the slope lies than the band, per step past the crease
 #endif
 
 const vec3 kUp = vec3(0.0, 0.0, -1.0);
@@ -79,9 +80,10 @@ vec3 WorldNormal(vec3 normal) {
 vec4 Premultiplied(vec4 base, vec3 n) { return vec4(Shade(base.rgb, n), 1.0) * base.a; }
 
 #ifdef FOLDED
-float ScreenHeight(vec2 outward, float inset, float depth) {
+// Its height on the screen, and its depth.
+vec2 OnScreen(vec2 outward, float inset, float depth) {
   vec3 point = vec3(outward * (foldSize.x - inset), depth);
-  return (viewProjection * vec4(vec4(point, 1.0) * rows, 1.0)).y;
+  return (viewProjection * vec4(vec4(point, 1.0) * rows, 1.0)).yz;
 }
 
 vec4 FoldColor(vec2 outward, int point) {
@@ -93,10 +95,11 @@ vec4 FoldColor(vec2 outward, int point) {
 // the band and the surface coincide, and above the crease the slope is matched by its height on the screen.
 void Fold() {
   vec2 outward = normalize(position.xy);
-  float foot = ScreenHeight(outward, 0.0, foldDepths.x);
-  float up = ScreenHeight(outward, 0.0, foldDepths.w) - foot;
-  float crease = (ScreenHeight(outward, 0.0, foldDepths.y) - foot) / up;
-  float brim = (ScreenHeight(outward, foldSize.y, foldDepths.z) - foot) / up;
+  float foot = OnScreen(outward, 0.0, foldDepths.x).x;
+  vec2 top = OnScreen(outward, 0.0, foldDepths.w);
+  float up = top.x - foot;
+  float crease = (OnScreen(outward, 0.0, foldDepths.y).x - foot) / up;
+  float brim = (OnScreen(outward, foldSize.y, foldDepths.z).x - foot) / up;
   float along = (position.z - foldDepths.x) / (foldDepths.w - foldDepths.x);
   vec4 atCrease = FoldColor(outward, 1);
   vec4 atFoot = FoldColor(outward, 0);
@@ -105,6 +108,10 @@ void Fold() {
   // there it reaches the brim's at the top.
   kink = (FoldColor(outward, 2) - atCrease) / (max(brim, 1.0) - crease) - (atCrease - atFoot) / crease;
   past = along - crease;
+  // The slope lies behind the band: what stands in that gap, as a pane of glass may, must still hide it.
+  float toTop = min((1.0 - crease) / (brim - crease), 1.0);
+  float behind = OnScreen(outward, foldSize.y * toTop, mix(foldDepths.y, foldDepths.z, toTop)).y;
+  sinking = 0.5 * (behind - top.y) / (1.0 - crease);
   vec3 away = -toViewer * inverse(mat3(rows));  // in the mesh's own frame
   vec2 perDepth = away.xy / away.z;
   sight = position.xy + perDepth * (foldDepths.y - position.z);

@@ -47,8 +47,13 @@ class FoldedLatheTest : public EngineTest {
     camera_->orthographicSize = halfHeight;
   }
 
-  Picture Pile(const MeshRef& covered) {
+  // A pane of glass may stand closer to a pile than its bevels' depth.
+  Picture Pile(const MeshRef& covered, bool behindAPane) {
     std::vector<SceneObject*> coins;
+    if (behindAPane) {
+      SceneObject& pane = Place(SquareMesh(), {0, -0.48f, 0}, {.color = kWhite.WithAlpha(0.5f)}).object();
+      coins.push_back(&pane.SetLocalRotation(Euler(-90, 0, 0)));
+    }
     for (int coin = 0; coin < kCoins; ++coin) {
       const MeshRef& mesh = coin + 1 < kCoins ? covered : bent_;
       const Vec3 place{0, 0, (1.5f - coin) * kThickness};
@@ -68,7 +73,9 @@ struct Comparison {
   int pile = 0;     // pixels that show either pile
   int outline = 0;  // pixels that show the background in one picture and not in the other
   int close = 0;    // pixels of the pile whose colours lie within kClose of each other
+  int far = 0;      // and beyond kFar
   static constexpr int kClose = 8;
+  static constexpr int kFar = 48;
 };
 
 Comparison Compare(const Picture& bent, const Picture& folded) {
@@ -88,25 +95,32 @@ Comparison Compare(const Picture& bent, const Picture& folded) {
                             std::abs(bent.pixels[4 * pixel + channel] - folded.pixels[4 * pixel + channel]));
     }
     result.close += difference <= Comparison::kClose;
+    result.far += difference > Comparison::kFar;
   }
   return result;
 }
 
-// Drawn as one band, the edges keep the ridge of each bevel and, at the pile's side, the notch between coins.
+// Drawn as one band, the edges keep the ridge of each bevel and, at the pile's side, the notch between coins;
+// and a pane that stands between the band and the bevels still covers the bevels.
 TEST_F(FoldedLatheTest, ShowsTheBentSurfaceWhoseBandItIs) {
   const struct {
     const char* name;
     Vec3 centre;
     float halfHeight;
-  } views[] = {{"whole", {0, -0.2f, 0}, 0.8f}, {"side", {-0.45f, 0, 0}, 0.15f}};
-  for (const auto& [name, centre, halfHeight] : views) {
+    bool behindAPane;
+    float farShare;  // the most of the pile's pixels that may lie far apart; close up, the outline's do
+  } views[] = {{"whole", {0, -0.2f, 0}, 0.8f, false, 0.005f},
+               {"side", {-0.45f, 0, 0}, 0.15f, false, 0.04f},
+               {"behind a pane", {0, -0.2f, 0}, 0.8f, true, 0.005f}};
+  for (const auto& [name, centre, halfHeight, behindAPane, farShare] : views) {
     LookAt(centre, halfHeight);
-    const Picture bent = Pile(bent_);
-    const Picture folded = Pile(Folded());
+    const Picture bent = Pile(bent_, behindAPane);
+    const Picture folded = Pile(Folded(), behindAPane);
     const Comparison seen = Compare(bent, folded);
     EXPECT_GT(seen.pile, 3000) << name;
     EXPECT_LT(seen.outline, seen.pile / 200) << name;
     EXPECT_GT(seen.close, seen.pile * 4 / 5) << name;
+    EXPECT_LT(seen.far, seen.pile * farShare) << name;
   }
 }
 
