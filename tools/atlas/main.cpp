@@ -3,7 +3,8 @@
 //   tuppence-atlas OUTPUT DENSITY SVG_FOLDER PNG_FOLDER NAME...
 //
 // OUTPUT.sprites is text: "levels density pages", a line "width height" for each page, and then for each
-// sprite "name page x y width height" in pixels and its border "left top right bottom" in interface units.
+// sprite "name page x y width height" in pixels, its border "left top right bottom" in interface units, and 1
+// if it is opaque within its border, else 0.
 //
 // OUTPUT.pixels is 32-bit words: the pages in turn, and of each page its levels, the largest first. A level
 // is its length in words and then its runs.
@@ -11,10 +12,13 @@
 // copies of its last pixel as the lower half says. That suits flat art, and unpacks as fast as a copy.
 #include <stb_image.h>
 
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 #include "page.h"
@@ -44,6 +48,16 @@ std::string ReadBorder(const std::string& svgPath) {
   return "0 0 0 0";
 }
 
+// A border is drawn at its size in interface units, so a unit here is worth as many pixels as the density.
+bool OpaqueInside(const Entry& entry, float density) {
+  std::istringstream units(entry.border);
+  std::array<float, 4> border{};
+  for (float& side : border) units >> side;
+  const auto pixels = [&](float side) { return static_cast<int>(std::floor(side * density)); };
+  return OpaqueInside(entry.bitmap, pixels(border[0]), pixels(border[1]), pixels(border[2]),
+                      pixels(border[3]));
+}
+
 void WritePages(const std::string& output, const std::string& density, std::vector<Entry> entries) {
   std::vector<Bitmap> pages = Pack(entries);
   std::ofstream list(output + ".sprites");
@@ -51,7 +65,8 @@ void WritePages(const std::string& output, const std::string& density, std::vect
   for (const Bitmap& page : pages) list << page.width << ' ' << page.height << '\n';
   for (const Entry& entry : entries) {
     list << entry.name << ' ' << entry.page << ' ' << entry.x << ' ' << entry.y << ' ' << entry.bitmap.width
-         << ' ' << entry.bitmap.height << ' ' << entry.border << '\n';
+         << ' ' << entry.bitmap.height << ' ' << entry.border << ' '
+         << OpaqueInside(entry, std::stof(density)) << '\n';
   }
 
   std::ofstream pixels(output + ".pixels", std::ios::binary);

@@ -153,6 +153,24 @@ Bitmap Halve(const Bitmap& bitmap) {
   return half;
 }
 
+bool OpaqueInside(const Bitmap& bitmap, int left, int top, int right, int bottom) {
+  // A level's pixel blends the grid's square of pixels under it, and filtering reaches one more beyond. The
+  // margin repeats the edge, as the clamp does.
+  if (left + right >= bitmap.width || top + bottom >= bitmap.height) return false;
+  const int reach = 2 * kGrid;
+  const int x0 = std::max(left - reach, 0);
+  const int y0 = std::max(top - reach, 0);
+  const int x1 = std::min(bitmap.width - right + reach, bitmap.width);
+  const int y1 = std::min(bitmap.height - bottom + reach, bitmap.height);
+  if (x0 >= x1 || y0 >= y1) return false;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (bitmap.at(x, y)[3] != 255) return false;
+    }
+  }
+  return true;
+}
+
 std::vector<std::uint32_t> EncodeRuns(const Bitmap& bitmap) {
   constexpr std::uint32_t kMaxCount = 0xFFFF;
   std::vector<std::uint32_t> words;

@@ -26,7 +26,7 @@ struct Bitmap {
 
 struct Entry {
   std::string name;
-  std::string border;
+  std::string border;  // left, top, right and bottom, in interface units
   Bitmap bitmap;
   int page = 0;
   int x = 0;
@@ -38,6 +38,10 @@ struct Entry {
 std::vector<Bitmap> Pack(std::vector<Entry>& entries);
 
 Bitmap Halve(const Bitmap& bitmap);
+
+// Whether every level shows the part within the border wholly opaque, wherever it is sampled: the border is
+// in pixels, and a pixel of the smallest level reaches this far across it.
+bool OpaqueInside(const Bitmap& bitmap, int left, int top, int right, int bottom);
 
 std::vector<std::uint32_t> EncodeRuns(const Bitmap& bitmap);
 

@@ -95,7 +95,7 @@ AtlasFolder::AtlasFolder(std::string_view folder) {
   Vec2 extent;
   Vec4& border = sprite.border;
   while (list >> sprite.name >> index >> corner.x >> corner.y >> extent.x >> extent.y >> border.x >>
-         border.y >> border.z >> border.w) {
+         border.y >> border.z >> border.w >> sprite.opaqueInside) {
     if (index < 0 || index >= pageCount) break;
     sprite.page = &pages_[index];
     const Vec2 pageSize(sprite.page->size());

@@ -17,6 +17,7 @@ struct SpriteData {
   Vec2 size{1};
   Vec4 border{0};
   Rect uv{Vec2(0), Vec2(1)};
+  bool opaqueInside = false;  // within the border
   AtlasPage* page = nullptr;
 };
 

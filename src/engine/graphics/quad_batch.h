@@ -17,7 +17,8 @@ struct Quad {
   Color color;
   Handle<Texture> texture;  // absent: plain colour
   bool additive = false;
-  bool grey = false;  // drained of its colours
+  bool grey = false;           // drained of its colours
+  bool opaqueTexture = false;  // wherever the quad samples it
   bool operator==(const Quad&) const = default;
 };
 

@@ -39,6 +39,8 @@ Vec2 Sprite::size() const { return OrPlain(data_).size; }
 
 Vec4 Sprite::border() const { return OrPlain(data_).border; }
 
+bool Sprite::opaqueInside() const { return !data_ || data_->opaqueInside; }
+
 Handle<Texture> Sprite::texture() const { return data_ ? &data_->page->texture() : nullptr; }
 
 Rect Sprite::uv() const { return OrPlain(data_).uv; }

@@ -22,6 +22,8 @@ class Sprite {
   Vec2 size() const;
   // The left, top, right and bottom parts that keep their size when the sprite is stretched.
   Vec4 border() const;
+  // Whether what lies within the border hides whatever it is drawn over, at any size.
+  bool opaqueInside() const;
 
   // Loads the pixels on first use, so a run that draws nothing never does.
   Handle<Texture> texture() const;

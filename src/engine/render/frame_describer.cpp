@@ -63,7 +63,7 @@ float Area(const Rect& rect) { return rect.size().x * rect.size().y; }
 // The screen points that an upright opaque quad paints over, or an empty rect.
 // Bottom left, top left, top right, bottom right, as Quad has them.
 Rect PaintedOver(const Quad& quad) {
-  if (quad.texture || quad.additive || quad.color.a < 1) return {};
+  if ((quad.texture && !quad.opaqueTexture) || quad.additive || quad.color.a < 1) return {};
   const auto& [bottomLeft, topLeft, topRight, bottomRight] = quad.corners;
   const bool upright = bottomLeft.x == topLeft.x && topRight.x == bottomRight.x &&
                        bottomLeft.y == bottomRight.y && topLeft.y == topRight.y;

@@ -15,20 +15,26 @@ struct Picture {
   Vec2 size{1};
   Vec4 border{0};
   Color color;
+  bool opaqueInside = false;  // within the border
 
   // From (0, 0) at the picture's bottom left to (1, 1) at its top right.
   Vec2 UvAt(Vec2 point) const { return uv.min + uv.size() * Vec2(point.x, 1 - point.y); }
 
-  void DrawPart(const Painter& painter, Rect area, Rect part) const {
-    painter.AddRect(area, {UvAt({part.min.x, part.max.y}), UvAt({part.max.x, part.min.y})}, color, texture);
+  void DrawPart(const Painter& painter, Rect area, Rect part, bool inside = false) const {
+    painter.AddRect(area, {UvAt({part.min.x, part.max.y}), UvAt({part.max.x, part.min.y})}, color, texture,
+                    inside && opaqueInside);
   }
 };
 
 Picture PictureOf(const Image& image) {
   if (image.texture) return {.texture = image.texture, .size = image.texture->size, .color = image.color};
   const Sprite sprite = image.sprite;
-  return {sprite.texture(), sprite.uv(), glm::max(sprite.size(), Vec2(1)) * image.spriteScale,
-          sprite.border() * image.spriteScale, image.color};
+  return {sprite.texture(),
+          sprite.uv(),
+          glm::max(sprite.size(), Vec2(1)) * image.spriteScale,
+          sprite.border() * image.spriteScale,
+          image.color,
+          sprite.opaqueInside()};
 }
 
 Rect FitInside(Rect area, Vec2 size) {
@@ -49,7 +55,8 @@ void DrawSliced(const Painter& painter, const Picture& picture, Rect area) {
     return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
   };
   for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 3; ++x) picture.DrawPart(painter, cell(edges, x, y), cell(cuts, x, y));
+    for (int x = 0; x < 3; ++x)
+      picture.DrawPart(painter, cell(edges, x, y), cell(cuts, x, y), x == 1 && y == 1);
   }
 }
 

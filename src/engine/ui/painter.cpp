@@ -73,13 +73,14 @@ void Painter::Add(Quad quad) const {
   }
 }
 
-void Painter::AddRect(Rect area, Rect uv, Color color, Handle<Texture> texture) const {
+void Painter::AddRect(Rect area, Rect uv, Color color, Handle<Texture> texture, bool opaqueTexture) const {
   if (area.size().x <= 0 || area.size().y <= 0) return;
   Add({.corners =
            {Vec3(area.min, 0), {area.min.x, area.max.y, 0}, {area.max, 0}, {area.max.x, area.min.y, 0}},
        .uvs = {Vec2(uv.min.x, uv.max.y), uv.min, {uv.max.x, uv.min.y}, uv.max},
        .color = color,
-       .texture = texture});
+       .texture = texture,
+       .opaqueTexture = opaqueTexture});
 }
 
 }  // namespace tuppence

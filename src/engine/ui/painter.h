@@ -28,7 +28,7 @@ class Painter {
 
   void Add(Quad quad) const;
   // `uv.min` is the top left corner of the picture.
-  void AddRect(Rect area, Rect uv, Color color, Handle<Texture> texture) const;
+  void AddRect(Rect area, Rect uv, Color color, Handle<Texture> texture, bool opaqueTexture = false) const;
 
   float alpha = 1;
   bool grey = false;

@@ -111,7 +111,8 @@ TEST_F(CoveredWorldTest, AnOpaqueScreenWideQuadHidesTheWorldAndWhatWasDrawnBefor
   for (const auto& [name, change] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
            {"see-through", [&] { cover.color.a = 0.5f; }},
            {"smaller than the screen", [&] { cover.rectTransform().SetSizeDelta(Vec2(300)); }},
-           {"textured", [&] { cover.sprite = Sprite("ui/rounded"); }}}) {
+           {"textured", [&] { cover.sprite = Sprite("fx/star"); }},
+           {"see-through within its border", [&] { cover.sprite = Sprite("tutorial/frame"); }}}) {
     cover.color.a = 1;
     cover.rectTransform().SetSizeDelta(Vec2(5000));
     cover.sprite = {};
@@ -120,6 +121,11 @@ TEST_F(CoveredWorldTest, AnOpaqueScreenWideQuadHidesTheWorldAndWhatWasDrawnBefor
     EXPECT_FALSE(describer.list().worldCovered) << name;
     EXPECT_EQ(describer.list().meshes.opaque.size(), 1u) << name;
   }
+
+  // What lies within its border is opaque, and covers the screen.
+  cover.sprite = Sprite("ui/panel");
+  describer.Describe();
+  EXPECT_TRUE(describer.list().worldCovered);
 }
 
 TEST_F(CoveredWorldTest, AQuadThatHidesPartOfTheWorldLeavesOutTheMeshesWhollyUnderIt) {
@@ -151,7 +157,8 @@ TEST_F(CoveredWorldTest, AQuadThatHidesPartOfTheWorldLeavesOutTheMeshesWhollyUnd
   for (const auto& [name, change] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
            {"see-through", [&] { cover.color.a = 0.5f; }},
            {"smaller than a quarter of the screen", [&] { cover.rectTransform().SetSizeDelta(Vec2(60)); }},
-           {"textured", [&] { cover.sprite = Sprite("ui/rounded"); }}}) {
+           {"textured", [&] { cover.sprite = Sprite("fx/star"); }},
+           {"see-through within its border", [&] { cover.sprite = Sprite("tutorial/frame"); }}}) {
     const Vec2 size = cover.rectTransform().sizeDelta();
     change();
     EXPECT_THAT(drawn(), ElementsAre("#00FF00", "#FF0000", "#FFFFFF")) << name;
@@ -159,6 +166,14 @@ TEST_F(CoveredWorldTest, AQuadThatHidesPartOfTheWorldLeavesOutTheMeshesWhollyUnd
     cover.rectTransform().SetSizeDelta(size);
     cover.sprite = {};
   }
+
+  // A panel hides the world with what lies within its border, so it reaches that much further.
+  const Sprite panel("ui/panel");
+  const Vec4 border = panel.border();
+  cover.sprite = panel;
+  cover.rectTransform().SetSizeDelta(cover.rectTransform().sizeDelta() +
+                                     Vec2(border.x + border.z, border.y + border.w));
+  EXPECT_THAT(drawn(), ElementsAre("#00FF00", "#FF0000"));
 }
 
 }  // namespace

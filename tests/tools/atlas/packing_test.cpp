@@ -73,6 +73,36 @@ TEST(Packing, SpreadsAFolderOverPagesThatStayWithinTheLimitAtEveryLevel) {
   }
 }
 
+// A panel of 200 pixels with rounded, clear corners and a border of 60: whatever a pixel of any level blends
+// in where the inside is sampled must be opaque.
+TEST(Packing, TellsWhetherASpriteIsOpaqueWithinItsBorder) {
+  const auto panel = [](std::pair<int, int> clear) {
+    Bitmap bitmap = Solid(1, 200, 200).bitmap;
+    for (const auto& [x, y] :
+         {std::pair(0, 0), std::pair(199, 0), std::pair(0, 199), std::pair(199, 199), clear})
+      bitmap.at(x, y)[3] = 0;
+    return bitmap;
+  };
+  struct Case {
+    const char* what;
+    std::pair<int, int> clear;
+    int border;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"clear only at its corners", {0, 0}, 60, true},
+      {"a hole in the middle", {100, 100}, 60, false},
+      {"a hole in the border, within a level's reach", {40, 100}, 60, false},
+      {"a hole in the border, beyond it", {20, 100}, 60, true},
+      {"no border, so the corners count", {0, 0}, 0, false},
+      {"a border that leaves nothing inside", {0, 0}, 100, false},
+  };
+  for (const Case& test : cases) {
+    const int border = test.border;
+    EXPECT_EQ(OpaqueInside(panel(test.clear), border, border, border, border), test.opaque) << test.what;
+  }
+}
+
 TEST(Packing, RefusesASpriteLargerThanAnyPage) {
   for (const auto& [width, height] : {std::pair(2040, 10), std::pair(10, 2040)}) {
     std::vector<Entry> entries;
