@@ -69,6 +69,8 @@ struct DrawList {
   Color backgroundBottom = kBlack;
   bool worldCovered = false;  // by a quad of the screen's canvases, so that the world's draws are left out
 
+  // Over the whole screen, beside the column too, and under all else.
+  std::vector<MeshDraw> background;
   // Drawn first, over the background, and kept as a picture of them both while it stays the same.
   MeshLayer backdrop;
   MeshLayer meshes;

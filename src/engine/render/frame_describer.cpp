@@ -16,9 +16,9 @@ namespace {
 // Keeps the vectors' capacity.
 void Clear(DrawList& list) {
   const auto clear = [](auto&... vectors) { (vectors.clear(), ...); };
-  clear(list.backdrop.opaque, list.backdrop.seeThrough, list.meshes.opaque, list.meshes.seeThrough,
-        list.instances, list.blendWeights, list.particles, list.worldCanvases, list.screenCanvases,
-        list.textures);
+  clear(list.background, list.backdrop.opaque, list.backdrop.seeThrough, list.meshes.opaque,
+        list.meshes.seeThrough, list.instances, list.blendWeights, list.particles, list.worldCanvases,
+        list.screenCanvases, list.textures);
   list.screenSize = Global<Screen>().size;
   list.column = {Vec2(0), Vec2(list.screenSize)};
   list.viewProjection = Mat4(1);
@@ -111,6 +111,7 @@ bool FrameDescriber::Describe() {
   });
   // What the screen's canvases cover is known before the world is read, which can then leave it out.
   const Rect hidden = DropWhatIsCovered(list_);
+  if (!list_.worldCovered) background_.Describe(list_);
   if (camera && !list_.worldCovered) {
     batcher_.Batch(list_, hidden);
     DescribeParticles(camera->object().rotation(), list_.particles);

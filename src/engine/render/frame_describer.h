@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/background.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_batcher.h"
 
@@ -16,6 +17,7 @@ class FrameDescriber {
  private:
   DrawList list_;
   DrawList previous_;
+  Background background_;
   MeshBatcher batcher_;
 };
 

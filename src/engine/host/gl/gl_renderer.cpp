@@ -126,7 +126,8 @@ void GlRenderer::State::DrawBackdrop(const DrawList& list, bool clipped) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_DEPTH_TEST);
   if (!backdrop.Shows(list)) {
-    quads.PaintBackground(list);
+    glEnable(GL_DEPTH_TEST);
+    meshes.Paint(list, list.background);
     DrawMeshes(list, list.backdrop, clipped);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

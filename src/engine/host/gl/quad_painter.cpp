@@ -3,12 +3,6 @@
 namespace tuppence {
 namespace {
 
-// Beside the column, the background lies in its shadow and then darkens towards the screen's edge.
-constexpr float kShadowWidth = 0.05f;  // of the column's width
-constexpr float kLightInShadow = 0.62f;
-constexpr float kLightBeyondShadow = 0.76f;
-constexpr float kLightAtEdge = 0.6f;
-
 // Light that hides nothing adds, so additive quads need no blend state of their own.
 Vec4 Premultiplied(Color color, bool additive) {
   return {Vec3(color.r, color.g, color.b) * color.a, additive ? 0 : color.a};
@@ -35,26 +29,6 @@ void QuadPainter::Paint(const QuadBatch& batch, const Mat4& projection) {
     }
     Flush(run.texture, projection, run.grey);
   }
-}
-
-void QuadPainter::PaintBackground(const DrawList& list) {
-  const auto corner = [&](float x, float y, float light) {
-    const Color color = y > 0 ? list.backgroundTop : list.backgroundBottom;
-    return Corner{{x, y, 1}, {}, {Vec3(color.r, color.g, color.b) * light, 1}};
-  };
-  const auto band = [&](float from, float fromLight, float to, float toLight) {
-    Add({corner(from, -1, fromLight), corner(from, 1, fromLight), corner(to, 1, toLight),
-         corner(to, -1, toLight)});
-  };
-
-  const float edge = list.column.size().x / static_cast<float>(list.screenSize.x);
-  const float shadowEnd = edge * (1 + 2 * kShadowWidth);
-  band(-edge, 1, edge, 1);
-  for (const float side : {-1.f, 1.f}) {
-    if (edge < 1) band(side * edge, kLightInShadow, side * shadowEnd, kLightBeyondShadow);
-    if (shadowEnd < 1) band(side * shadowEnd, kLightBeyondShadow, side, kLightAtEdge);
-  }
-  Flush(nullptr, Mat4(1));
 }
 
 void QuadPainter::Add(const std::array<Corner, 4>& corners) {

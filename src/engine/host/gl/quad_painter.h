@@ -5,7 +5,6 @@
 #include "engine/graphics/quad_batch.h"
 #include "engine/host/gl/gpu_texture.h"
 #include "engine/host/gl/shader_program.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/quad_runs.h"
 
 namespace tuppence {
@@ -18,8 +17,6 @@ class QuadPainter {
   // `projection` takes the corners to clip space. Quads that share a texture are drawn together where their
   // order cannot show.
   void Paint(const QuadBatch& batch, const Mat4& projection);
-  // Over the whole screen, which it leaves opaque.
-  void PaintBackground(const DrawList& list);
   // The bound texture over the whole screen, texel for pixel.
   void PaintPicture();
 
