@@ -184,6 +184,25 @@ TEST_F(GlRendererTest, ServesANewEngineAndClipsItsWorldToTheColumn) {
   EXPECT_THAT(Seen(2.6f, 0), testing::MatchesRegex("#0000[89AB].")) << "the background, darkened";
 }
 
+// A see-through part is drawn with a print, and one that shows no decal with a clear one.
+TEST_F(GlRendererTest, ASeeThroughPartPrintsOnlyTheDecalThatItShows) {
+  const Material faint{.shading = Material::Shading::Unlit, .color = kRed.WithAlpha(0.5f)};
+  Material printed = faint;
+  printed.decal = Sprite("emblem/star");
+  printed.decalColor = kGreen;
+  const std::shared_ptr<Mesh> unprinted = SquareMesh();
+  unprinted->parts[0].showsDecal = false;
+  Place(square, {-2.2f, 0, 0}, faint);
+  Place(square, {0, 0, 0}, printed);
+  Place(unprinted, {2.2f, 0, 0}, printed);
+
+  const std::string plain = Seen(-2.2f, 0);
+  EXPECT_THAT(plain, testing::MatchesRegex("#[78][0-9A-F]00[78][0-9A-F]"))
+      << "half red, half the blue behind";
+  EXPECT_THAT(Seen(0, 0), testing::MatchesRegex("#..[89A-F]...")) << "the green print";
+  EXPECT_EQ(Seen(2.2f, 0), plain);
+}
+
 // Each step is drawn before the frame that it shares, which must cover it whole: where the world is drawn,
 // and where a popup hides the world.
 TEST_F(GlRendererTest, ARehearsalOfEveryStateLeavesNoMarkOnThePicture) {
