@@ -20,16 +20,10 @@ const Material* MaterialOf(const MeshRenderer& renderer, const Mesh::Part& part)
                                                             : nullptr;
 }
 
-bool Prints(const Mesh::Part& part, const Material& material) {
-  return part.showsDecal && material.decal != Sprite();
-}
-
-// A see-through part that prints nothing is drawn as a decal without a page, which the renderer gives a clear
-// one: see-through parts are few and small, and so need only the one render state between them.
 Surface SurfaceOf(const Mesh::Part& part, const Material& material) {
   if (material.shading == Material::Shading::Glass) return Surface::Glass;
   if (part.fold) return Surface::Folded;
-  return Prints(part, material) || material.color.a < 1 ? Surface::Decal : Surface::Plain;
+  return part.showsDecal && material.decal != Sprite() ? Surface::Decal : Surface::Plain;
 }
 
 MeshInstance InstanceOf(const Mat4& matrix, const Material& material, Surface surface) {
@@ -106,12 +100,11 @@ void MeshBatcher::Collect(const MeshRenderer& renderer, DrawList& list, const Re
     const Material* material = MaterialOf(renderer, mesh.parts[part]);
     if (!material || IsAmong(skipped, part) || mesh.parts[part].indexCount == 0) continue;
     const Surface surface = SurfaceOf(mesh.parts[part], *material);
-    const bool prints = Prints(mesh.parts[part], *material);
     const MeshStyle style{.mesh = mesh,
                           .meshVersion = mesh.version,
                           .part = part,
                           .surface = surface,
-                          .decal = surface == Surface::Decal && prints ? material->decal.texture() : nullptr,
+                          .decal = surface == Surface::Decal ? material->decal.texture() : nullptr,
                           .mirrored = volume < 0,
                           .firstWeight = firstWeight};
     const int piece = static_cast<int>(pieces_.size());

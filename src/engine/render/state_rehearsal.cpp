@@ -52,8 +52,9 @@ StateRehearsal::StateRehearsal(Vec2i screenSize) : screenSize_(screenSize) {
 
   for (const Surface surface : {Surface::Plain, Surface::Decal, Surface::Folded}) AddMeshStep(surface, true);
   AddMeshStep(Surface::Plain, /*solid=*/true, /*shaped=*/true);
-  // Glass is only ever see-through, and a see-through part that prints nothing is drawn as a decal.
-  for (const Surface surface : {Surface::Decal, Surface::Glass, Surface::Folded}) AddMeshStep(surface, false);
+  // Glass is only ever see-through.
+  for (const Surface surface : {Surface::Plain, Surface::Decal, Surface::Glass, Surface::Folded})
+    AddMeshStep(surface, false);
   AddBackdropSteps();
   AddQuadSteps(&DrawList::particles, kClipCorner, kClipSize);
   AddQuadSteps(&DrawList::worldCanvases, kClipCorner, kClipSize);

@@ -26,10 +26,6 @@ enum Location : GLuint {
 // array change between draws (here on the fourth draw); this many empty draws get that over with.
 constexpr int kDrawsToSettle = 8;
 
-// Of no power of two, and with smaller levels.
-constexpr int kClearPrintSize = 12;
-constexpr int kClearPrintLevels = 4;
-
 }  // namespace
 
 void MeshPainter::GpuMesh::Load(const Mesh& mesh) {
@@ -39,12 +35,6 @@ void MeshPainter::GpuMesh::Load(const Mesh& mesh) {
 }
 
 MeshPainter::MeshPainter(GpuTextures& textures) : textures_(textures) {
-  clearPrint_.size = Vec2i(kClearPrintSize);
-  clearPrint_.levels = kClearPrintLevels;
-  for (int level = 0; level < kClearPrintLevels; ++level) {
-    const int side = kClearPrintSize >> level;
-    clearPrint_.pixels.resize(clearPrint_.pixels.size() + 4 * side * side);
-  }
   glBindVertexArray(vertexArray_);
   for (GLuint location = kRows; location < kLocationCount; ++location) glVertexAttribDivisor(location, 1);
 }
@@ -66,11 +56,7 @@ void MeshPainter::Paint(const DrawList& list, const std::vector<MeshDraw>& draws
       program.Set("viewProjection", list.viewProjection);
       program.Set("toViewer", list.toViewer);
     }
-    if (style.decal) {
-      textures_.Get(*style.decal).Bind();
-    } else if (style.surface == MeshStyle::Surface::Decal) {
-      textures_.Get(clearPrint_).Bind();
-    }
+    if (style.decal) textures_.Get(*style.decal).Bind();
     // The world is left-handed, so a triangle that faces the viewer runs clockwise.
     glFrontFace(style.mirrored ? GL_CCW : GL_CW);
 

@@ -36,8 +36,6 @@ class MeshPainter {
   GpuCache<Mesh, GpuMesh> meshes_;
   std::array<ShaderProgram, 4> programs_{
       {{"mesh", "PLAIN"}, {"mesh", "DECAL"}, {"mesh", "GLASS"}, {"mesh", "FOLDED"}}};  // by surface
-  // What a decal without a print samples: a page like those of the atlas, so that it shares their state.
-  Texture clearPrint_;
   GlVertexArray vertexArray_;
   GlBuffer instances_;
   GlBuffer blendedPositions_;
