@@ -181,7 +181,8 @@ TEST_F(GlRendererTest, ServesANewEngineAndClipsItsWorldToTheColumn) {
   Camera::main->columnAspect = 0.5f;
   Place(SquareMesh(), Vec3(0), {.color = kRed}).object().SetLocalScale(20);
   EXPECT_EQ(Seen(2.4f, 0), "#FF0000");
-  EXPECT_THAT(Seen(2.6f, 0), testing::MatchesRegex("#0000[89AB].")) << "the background, darkened";
+  for (const float side : {-2.6f, 2.6f})
+    EXPECT_THAT(Seen(side, 0), testing::MatchesRegex("#0000[89AB].")) << "the background, darkened: " << side;
 }
 
 // A see-through part is drawn with a print, and one that shows no decal with a clear one.
