@@ -12,6 +12,10 @@ if(TUPPENCE_SANITIZERS)
                       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(-fsanitize=${TUPPENCE_SANITIZERS})
 endif()
+if(TUPPENCE_SANITIZERS MATCHES "address")
+  add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+  link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitizer_defaults>)
+endif()
 
 # GCC 12 reports overlapping copies in plain string concatenation.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
