@@ -7,6 +7,12 @@
 namespace tuppence {
 namespace {
 
+// Every frame clears and tests the depth of four samples a pixel, and at 16 bits that traffic is half.
+// The camera's 120 units of depth then come in steps of 2 thousandths, finer than the gap between any two
+// surfaces that must not meet; a print laid on a face is drawn after it and passes the test where their depths
+// round alike.
+constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT16;
+
 // To the bound framebuffer.
 void Attach(GLuint buffer, GLenum attachment, GLenum format, Vec2i size) {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -41,7 +47,7 @@ void SampledTarget::Allocate(Vec2i size) {
   color_.Renew();
   depth_.Renew();
   Attach(color_, GL_COLOR_ATTACHMENT0, colorFormat_, size);
-  Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+  Attach(depth_, GL_DEPTH_ATTACHMENT, kDepthFormat, size);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   size_ = complete ? size : Vec2i(0);
   if (!complete) throw std::runtime_error("cannot draw a picture of that size");
