@@ -9,8 +9,8 @@ namespace {
 
 // Every frame clears and tests the depth of four samples a pixel, and at 16 bits that traffic is half.
 // The camera's 120 units of depth then come in steps of 2 thousandths, finer than the gap between any two
-// surfaces that must not meet; a print laid on a face is drawn after it and passes the test where their depths
-// round alike.
+// surfaces that must not meet; a print laid on a face is drawn after it and passes the test where their
+// depths round alike.
 constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT16;
 
 // To the bound framebuffer.
