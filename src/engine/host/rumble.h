@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/audio/haptics.h"
 #include "engine/host/sdl_subsystem.h"
@@ -10,7 +9,8 @@ struct _SDL_Haptic;
 
 namespace tuppence {
 
-// Vibrates the first device that can. It looks for one at the first vibration, to keep start-up quick.
+// Vibrates the first device that can. It looks for one as it is made, before the first frame: looking takes
+// most of a millisecond, which the frame of the first tap on a button would pay on top of the popup it opens.
 class Rumble : public HapticsDevice {
  public:
   Rumble();
@@ -19,7 +19,7 @@ class Rumble : public HapticsDevice {
  private:
   void FindMotor();
 
-  std::optional<SdlSubsystem> haptics_;
+  SdlSubsystem haptics_;
   std::unique_ptr<_SDL_Haptic, void (*)(_SDL_Haptic*)> motor_;
 };
 
