@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace tuppence {
@@ -15,6 +16,12 @@ class GlObject {
   ~GlObject() { Delete(1, &name_); }
   GlObject(const GlObject&) = delete;
   GlObject& operator=(const GlObject&) = delete;
+  // The object left behind owns the name of the one it took, or none.
+  GlObject(GlObject&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+  GlObject& operator=(GlObject&& other) noexcept {
+    std::swap(name_, other.name_);
+    return *this;
+  }
 
   operator GLuint() const { return name_; }
 

@@ -19,6 +19,9 @@ void SetSampling(const Texture& texture) {
   set(GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
 }
 
+std::size_t PixelBytes(const Texture& texture) { return texture.format == Texture::Format::Coverage ? 1 : 4; }
+
+// With no pixels, the levels are only given room.
 void UploadLevels(const Texture& texture, const std::uint8_t* pixels) {
   const bool coverage = texture.format == Texture::Format::Coverage;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -26,7 +29,7 @@ void UploadLevels(const Texture& texture, const std::uint8_t* pixels) {
     const Vec2i size = texture.size >> level;
     glTexImage2D(GL_TEXTURE_2D, level, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
                  coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    pixels += size.x * size.y * (coverage ? 1 : 4);
+    if (pixels) pixels += size.x * size.y * PixelBytes(texture);
   }
 }
 
@@ -52,6 +55,38 @@ void GpuTexture::Load(const Texture& texture, const std::vector<std::uint8_t>* f
     }
   }
   version_ = texture.version;
+}
+
+bool GpuTexture::LoadSome(const Texture& texture, const std::vector<std::uint8_t>& fetched,
+                          std::size_t bytes) {
+  Bind();
+  if (loadedBytes_ == 0) {
+    size_ = texture.size;
+    SetSampling(texture);
+    UploadLevels(texture, nullptr);
+  }
+  const bool coverage = texture.format == Texture::Format::Coverage;
+  std::size_t levelStart = 0;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int level = 0; level < texture.levels; ++level) {
+    const Vec2i size = texture.size >> level;
+    const std::size_t rowBytes = size.x * PixelBytes(texture);
+    const std::size_t levelEnd = levelStart + rowBytes * size.y;
+    if (loadedBytes_ < levelEnd && bytes > 0) {
+      const std::size_t top = (loadedBytes_ - levelStart) / rowBytes;
+      const std::size_t rows = std::min(size.y - top, bytes / rowBytes + (bytes % rowBytes != 0));
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, static_cast<GLint>(top), size.x, static_cast<GLsizei>(rows),
+                      coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, fetched.data() + loadedBytes_);
+      loadedBytes_ += rows * rowBytes;
+      bytes -= std::min(bytes, rows * rowBytes);
+    }
+    levelStart = levelEnd;
+  }
+  if (loadedBytes_ < levelStart) return false;
+  loadedBytes_ = 0;
+  loaded_ = true;
+  version_ = texture.version;
+  return true;
 }
 
 // A page of glyphs gains a few rows at a time; loading it whole each time would cost the frame a megabyte.

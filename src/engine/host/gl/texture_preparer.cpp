@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <utility>
 
 #include "engine/core/global.h"
 
@@ -23,7 +25,7 @@ bool Draws(const DrawList& list, const Texture* texture) {
 
 void TexturePreparer::Step() {
   if (fetch_) {
-    if (fetch_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) LoadFetched();
+    if (Arrived(false)) LoadFetched(kBytesPerFrame);
     return;  // a frame carries one load at most
   }
   auto& waiting = Global<TexturesToPrepare>().waiting;
@@ -34,7 +36,7 @@ void TexturePreparer::Step() {
     // Each level asks again for the pages that it may show.
     if (!texture || textures_.Holds(*texture)) continue;
     if (texture->fetch) {
-      fetch_ = Fetch{next, texture->version, std::async(std::launch::async, texture->fetch)};
+      fetch_.emplace(next, texture->version, std::async(std::launch::async, texture->fetch));
     } else {
       textures_.Get(*texture);
     }
@@ -43,17 +45,27 @@ void TexturePreparer::Step() {
 }
 
 void TexturePreparer::Finish(const DrawList& list) {
-  if (fetch_ && Draws(list, fetch_->texture.get())) LoadFetched();
+  if (fetch_ && Draws(list, fetch_->texture.get()) && Arrived(true)) LoadFetched(SIZE_MAX);
 }
 
-void TexturePreparer::LoadFetched() {
-  Fetch fetch = std::move(*fetch_);
-  fetch_.reset();
-  const std::vector<std::uint8_t> pixels = fetch.pixels.get();
-  const Texture* texture = fetch.texture.get();
+bool TexturePreparer::Arrived(bool wait) {
+  if (!fetch_->fetched) {
+    if (!wait && fetch_->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    fetch_->fetched = fetch_->pixels.get();
+  }
+  return true;
+}
+
+void TexturePreparer::LoadFetched(std::size_t bytes) {
+  const Texture* texture = fetch_->texture.get();
   // A texture that has changed since, for another screen size, is loaded by the frame that draws it.
-  if (!texture || texture->version != fetch.version) return;
-  textures_.Get(*texture, [&](GpuTexture& copy) { copy.Load(*texture, pixels); });
+  if (!texture || texture->version != fetch_->version) {
+    fetch_.reset();
+    return;
+  }
+  if (!fetch_->copy.LoadSome(*texture, *fetch_->fetched, bytes)) return;
+  textures_.Get(*texture, [&](GpuTexture& copy) { copy = std::move(fetch_->copy); });
+  fetch_.reset();
 }
 
 }  // namespace tuppence

@@ -10,8 +10,8 @@
 namespace tuppence {
 
 // Loads the textures that will soon be drawn (Global<TexturesToPrepare>()) one at a time. A texture that
-// fetches its pixels fetches them on a thread of its own, and the first frame to find them ready loads them,
-// so that unpacking a page costs no frame its time.
+// fetches its pixels fetches them on a thread of its own, and the frames that find them ready load them a
+// share at a time, so that neither unpacking a page nor loading it costs one frame all its time.
 class TexturePreparer {
  public:
   explicit TexturePreparer(GpuTextures& textures) : textures_(textures) {}
@@ -22,13 +22,19 @@ class TexturePreparer {
   void Finish(const DrawList& list);
 
  private:
+  // Loading a page whole cost a software renderer 0.75 ms a megabyte.
+  static constexpr std::size_t kBytesPerFrame = 512 * 1024;
+
   struct Fetch {
     Handle<Texture> texture;
     int version = 0;
     std::future<std::vector<std::uint8_t>> pixels;
+    std::optional<std::vector<std::uint8_t>> fetched;
+    GpuTexture copy;  // joins the others once whole
   };
 
-  void LoadFetched();
+  bool Arrived(bool wait);
+  void LoadFetched(std::size_t bytes);
 
   GpuTextures& textures_;
   std::optional<Fetch> fetch_;
