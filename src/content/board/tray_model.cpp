@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <array>
+
 #include "content/board/modelling.h"
 #include "content/board/table.h"
 
@@ -44,12 +46,27 @@ MeshRef MakeTray() {
   return builder.Build();
 }
 
+// A soft disc, its fade laid on rings from the rim in. Shaded as the drop shadows are, it needs no print, and
+// so no render state of its own on the board's first frame.
 MeshRef MakePileShadow() {
+  struct Stop {
+    float radius;  // of the shadow's
+    float opacity;
+  };
+  constexpr std::array<Stop, 5> kFade{{{1, 0}, {0.88f, 0.14f}, {0.72f, 0.55f}, {0.55f, 0.92f}, {0.02f, 1}}};
+  const float radius = kShadowSize.x / 2 * 63 / 64;
+  Profile rings;
+  for (const Stop& stop : kFade)
+    rings.push_back({radius * (stop.radius - 1), 0, kWhite.WithAlpha(stop.opacity)});
+  const Outline rim = Outlines::Circle(radius, 32);
   MeshBuilder builder;
-  return builder.DecalPart(0, kShadowSize).At(kShadowPlace).Quad(kShadowSize).Build();
+  builder.At(kShadowPlace).Sweep(rim, rings).Face(rim, rings.back());
+  return builder.Build();
 }
 
-MaterialRef MakePileShadowPrint() { return PrintOf("fx/shadow", kShadowColor); }
+MaterialRef MakePileShadowMaterial() {
+  return Share({.shading = Material::Shading::Unlit, .color = kShadowColor});
+}
 
 }  // namespace
 
@@ -64,7 +81,7 @@ void AddCells(Tabletop& tabletop, const std::function<Cell&(SceneObject&)>& addC
     SceneObject& object = tabletop.object().AddChild(fmt::format("Cell {}", index));
     Cell& cell = addCell(object.SetLocalPosition({CellX(index), CellY(index), 0}));
     cell.index = index;
-    cell.shadow = AddModel(object, "Shadow", Shared<MakePileShadow>(), {Shared<MakePileShadowPrint>()});
+    cell.shadow = AddModel(object, "Shadow", Shared<MakePileShadow>(), {Shared<MakePileShadowMaterial>()});
     cell.shadow->Get<MeshRenderer>()->sortingOrder = -1;  // under all glass and ice
     cell.shadow->Get<MeshRenderer>()->backdrop = true;
     cell.ShowShadow(false);
