@@ -132,7 +132,7 @@ TEST_F(Outcome, NoBoosterIsBoughtOnceTheEndIsCertain) {
 }
 
 // Without a renderer the pages stay queued, so the queue shows what has been asked for.
-TEST_F(Outcome, TheResultScreensPagesAreAskedForOnceTheirEndIsCertain) {
+TEST_F(Outcome, PlaysPagesAreAskedForAsItOpensAndTheResultScreensOnceTheirEndIsCertain) {
   const auto& waiting = Global<TexturesToPrepare>().waiting;
   const auto queued = [&](Handle<Texture> page) { return std::ranges::find(waiting, page) != waiting.end(); };
   const auto spriteQueued = [&](std::string_view sprite) { return queued(Sprite(sprite).texture()); };
@@ -155,6 +155,7 @@ TEST_F(Outcome, TheResultScreensPagesAreAskedForOnceTheirEndIsCertain) {
     Play();
     game.Wait(1);
     EXPECT_TRUE(spriteQueued("shop/awning"));
+    EXPECT_TRUE(spriteQueued("fx/spark")) << "the effects of the first taps";
     EXPECT_FALSE(spriteQueued(end.needed)) << "asked for while the level is open";
     EXPECT_FALSE(nextFeatureQueued()) << "asked for while the level is open";
     for (const int cell : end.taps) TapAndSettle({cell});
