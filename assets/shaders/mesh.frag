@@ -1,11 +1,13 @@
 precision highp float;
 
+// All that the shared vertex stage gives, which a stage paired with it must take whole.
 in vec4 tint;
+in vec4 ink;
+in vec4 decal;
+in float acrossStreaks;
 out vec4 pixel;
 
 #if defined DECAL
-in vec4 ink;
-in vec4 decal;
 uniform sampler2D picture;
 
 // Only the nearest level is read, so lean to the larger one rather than blur.
@@ -18,7 +20,6 @@ void main() {
 }
 
 #elif defined GLASS
-in float acrossStreaks;
 
 const float kPeriod = 2.3;
 const float kSoftness = 0.015;

@@ -1,6 +1,8 @@
-// Variants: PLAIN, DECAL, GLASS, FOLDED. All lighting is done here: the view has no perspective and the light
-// is far away, so a flat face is lit evenly, and a fragment shader that only copies suits software GL.
-// A folded band is lit here at its three points, and only chooses between them in its pixels.
+// Variants: SURFACES, paired in turn with the fragment stage of each surface but the folded one, and told
+// which it serves; or PLAIN, DECAL, GLASS, FOLDED, linked whole with that surface's. All lighting is done
+// here: the view has no perspective and the light is far away, so a flat face is lit evenly, and a fragment
+// shader that only copies suits software GL. A folded band is lit here at its three points, and only chooses
+// between them in its pixels.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -14,15 +16,19 @@ layout(location = 11) in vec4 decalColor;
 
 uniform mat4 viewProjection;
 uniform vec3 toViewer;
+#if defined SURFACES
+uniform bool printed;
+#elif defined DECAL
+const bool printed = true;
+#else
+const bool printed = false;
+#endif
 
+// The outputs of all surfaces but the folded one; each fragment stage reads its own.
 out vec4 tint;  // premultiplied
-#ifdef DECAL
 out vec4 ink;
 out vec4 decal;  // on the page, and from the decal's centre
-#endif
-#ifdef GLASS
 out float acrossStreaks;
-#endif
 #ifdef FOLDED
 uniform vec2 foldSize;    // radius, inset
 uniform vec4 foldDepths;  // foot, crease, brim, top
@@ -123,16 +129,12 @@ void main() {
   gl_Position = viewProjection * vec4(world, 1.0);
   vec3 n = WorldNormal(normal);
   tint = Premultiplied(color * paint, n);
-#ifdef DECAL
-  ink = Premultiplied(decalColor, n);
+  if (printed) ink = Premultiplied(decalColor, n);
   decal = vec4(mix(decalUv.xy, decalUv.zw, uv), uv - 0.5);
-#endif
 #ifdef FOLDED
   Fold();
 #endif
-#ifdef GLASS
   // From the object's origin, so that the streaks travel with the pane.
   vec3 offset = world - vec3(rows[0].w, rows[1].w, rows[2].w);
   acrossStreaks = offset.x - finish.z - 0.45 * (offset.y - offset.z);
-#endif
 }

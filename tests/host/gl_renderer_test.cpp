@@ -159,15 +159,24 @@ TEST_F(GlRendererTest, KeepsLinkedProgramsForTheNextRunAndCompilesAgainForABadOn
   Global<Platform>().dataDir = folder.path();
   Place(square, Vec3(0), {.color = kRed});
   const Picture picture = surface.Capture();
-  const std::filesystem::path kept = folder.path() / "programs" / "mesh.PLAIN.bin";
-  ASSERT_TRUE(std::filesystem::exists(kept));
+  // The plain surface's program, or its two stages where they are paired.
+  std::vector<std::filesystem::path> kept;
+  for (const auto& file : std::filesystem::directory_iterator(folder.path() / "programs"))
+    if (file.path().filename().string().starts_with("mesh.")) kept.push_back(file.path());
+  ASSERT_FALSE(kept.empty());
 
   for (const std::string& damage : {std::string("kept"), std::string(), std::string(4000, 'x')}) {
-    if (damage != "kept") WriteFileAtomically(kept, damage);
-    const auto written = std::filesystem::last_write_time(kept);
+    std::vector<std::filesystem::file_time_type> written;
+    for (const auto& path : kept) {
+      if (damage != "kept") WriteFileAtomically(path, damage);
+      written.push_back(std::filesystem::last_write_time(path));
+    }
     EXPECT_EQ(OffscreenSurface().Capture().pixels, picture.pixels) << damage.size();
-    EXPECT_EQ(std::filesystem::last_write_time(kept) == written, damage == "kept") << "loaded, not compiled";
-    EXPECT_GT(std::filesystem::file_size(kept), 64u);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      EXPECT_EQ(std::filesystem::last_write_time(kept[i]) == written[i], damage == "kept")
+          << kept[i].filename() << " loaded, not compiled";
+      EXPECT_GT(std::filesystem::file_size(kept[i]), 64u);
+    }
   }
 }
 

@@ -32,6 +32,8 @@ struct Targets {
 };
 
 struct GlRenderer::State {
+  explicit State(SeparateStages::Pairing pairing) : meshes(textures, pairing) {}
+
   void Rehearse(Vec2i screenSize, const Targets& targets);
   void Draw(const DrawList& list, const Targets& targets);
   void DrawWorld(const DrawList& list);
@@ -41,7 +43,7 @@ struct GlRenderer::State {
   FrameDescriber describer;
   GpuTextures textures;
   TexturePreparer preparer{textures};
-  MeshPainter meshes{textures};
+  MeshPainter meshes;
   QuadPainter quads{textures};
   BackdropPicture backdrop;
   std::unique_ptr<StateRehearsal> rehearsal;
@@ -49,7 +51,7 @@ struct GlRenderer::State {
   bool rehearsed = false;
 };
 
-GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {}
+GlRenderer::GlRenderer(SeparateStages::Pairing pairing) : state_(std::make_unique<State>(pairing)) {}
 
 GlRenderer::~GlRenderer() = default;
 

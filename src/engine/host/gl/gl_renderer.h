@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/host/gl/separate_stages.h"
+
 namespace tuppence {
 
 class SampledTarget;
@@ -17,7 +19,7 @@ class GlRenderer {
   // What the world is drawn with.
   static constexpr int kSamples = 4;
 
-  GlRenderer();
+  explicit GlRenderer(SeparateStages::Pairing pairing = SeparateStages::Pairing::IfOffered);
   ~GlRenderer();
 
   // Draws the world into `sampled` and resolves it into `framebuffer`, which has the size of the Screen;

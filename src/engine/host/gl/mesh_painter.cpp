@@ -1,6 +1,7 @@
 #include "engine/host/gl/mesh_painter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/graphics/outline.h"
 
@@ -34,7 +35,8 @@ void MeshPainter::GpuMesh::Load(const Mesh& mesh) {
   Upload(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, usage);
 }
 
-MeshPainter::MeshPainter(GpuTextures& textures) : textures_(textures) {
+MeshPainter::MeshPainter(GpuTextures& textures, SeparateStages::Pairing pairing)
+    : textures_(textures), programs_(pairing) {
   glBindVertexArray(vertexArray_);
   for (GLuint location = kRows; location < kLocationCount; ++location) glVertexAttribDivisor(location, 1);
 }
@@ -48,13 +50,12 @@ void MeshPainter::Paint(const DrawList& list, const std::vector<MeshDraw>& draws
   glBindVertexArray(vertexArray_);
   glEnable(GL_CULL_FACE);
   if (!settled_ && !draws.empty()) Settle(draws.front().style);
-  const ShaderProgram* inUse = nullptr;
+  std::optional<MeshStyle::Surface> inUse;
   for (const auto& [style, firstInstance, instanceCount] : draws) {
-    ShaderProgram& program = programs_[static_cast<int>(style.surface)];
-    if (std::exchange(inUse, &program) != &program) {
-      program.Use();
-      program.Set("viewProjection", list.viewProjection);
-      program.Set("toViewer", list.toViewer);
+    if (std::exchange(inUse, style.surface) != style.surface) {
+      programs_.Use(style.surface);
+      programs_.Set("viewProjection", list.viewProjection);
+      programs_.Set("toViewer", list.toViewer);
     }
     if (style.decal) textures_.Get(*style.decal).Bind();
     // The world is left-handed, so a triangle that faces the viewer runs clockwise.
@@ -62,7 +63,7 @@ void MeshPainter::Paint(const DrawList& list, const std::vector<MeshDraw>& draws
 
     const Mesh& mesh = *style.mesh;
     const Mesh::Part& part = mesh.parts[style.part];
-    if (style.surface == MeshStyle::Surface::Folded) SetFold(program, *part.fold);
+    if (style.surface == MeshStyle::Surface::Folded) SetFold(*part.fold);
     PointAtMesh(mesh);
     if (style.firstWeight >= 0) PointAtBlendedPositions(mesh, &list.blendWeights[style.firstWeight]);
     PointAtInstances(firstInstance);
@@ -74,7 +75,7 @@ void MeshPainter::Paint(const DrawList& list, const std::vector<MeshDraw>& draws
 
 // Every draw moves the instance inputs, so the driver's first layout would serve only the first few draws.
 void MeshPainter::Settle(const MeshStyle& style) {
-  programs_[static_cast<int>(style.surface)].Use();
+  programs_.Use(style.surface);
   PointAtMesh(*style.mesh);
   for (int draw = 0; draw < kDrawsToSettle; ++draw) {
     PointAtInstances(draw);
@@ -83,15 +84,16 @@ void MeshPainter::Settle(const MeshStyle& style) {
   settled_ = true;
 }
 
-void MeshPainter::SetFold(const ShaderProgram& program, const Fold& fold) {
+void MeshPainter::SetFold(const Fold& fold) const {
   const auto paint = [](Color color) { return Vec4(color.r, color.g, color.b, color.a); };
-  program.Set("foldSize", std::array{Vec2(fold.radius, fold.inset)});
+  programs_.Set("foldSize", std::array{Vec2(fold.radius, fold.inset)});
   const float halfSpan = (fold.toDegrees - fold.fromDegrees) / 2;
   const Vec2 middle = Outlines::Direction(fold.fromDegrees + halfSpan);
-  program.Set("foldArc", std::array{Vec4(middle, std::cos(glm::radians(halfSpan)), 0)});
-  program.Set("foldDepths", std::array{Vec4(fold.foot, fold.crease, fold.brim, fold.top)});
-  program.Set("foldNormals", fold.normals);
-  program.Set("foldPaints", std::array{paint(fold.paints[0]), paint(fold.paints[1]), paint(fold.paints[2])});
+  programs_.Set("foldArc", std::array{Vec4(middle, std::cos(glm::radians(halfSpan)), 0)});
+  programs_.Set("foldDepths", std::array{Vec4(fold.foot, fold.crease, fold.brim, fold.top)});
+  programs_.Set("foldNormals", fold.normals);
+  programs_.Set("foldPaints",
+                std::array{paint(fold.paints[0]), paint(fold.paints[1]), paint(fold.paints[2])});
 }
 
 void MeshPainter::PointAtMesh(const Mesh& mesh) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/host/gl/gpu_texture.h"
-#include "engine/host/gl/shader_program.h"
+#include "engine/host/gl/mesh_programs.h"
 #include "engine/render/draw_list.h"
 
 namespace tuppence {
@@ -12,7 +12,7 @@ namespace tuppence {
 // Draws the meshes of a draw list, with the depth and blend state that it finds.
 class MeshPainter {
  public:
-  explicit MeshPainter(GpuTextures& textures);
+  MeshPainter(GpuTextures& textures, SeparateStages::Pairing pairing);
 
   // Once a frame, before Paint.
   void Prepare(const DrawList& list);
@@ -30,12 +30,11 @@ class MeshPainter {
   void PointAtMesh(const Mesh& mesh);
   void PointAtBlendedPositions(const Mesh& mesh, const float* weights);
   void PointAtInstances(int first);
-  static void SetFold(const ShaderProgram& program, const Fold& fold);
+  void SetFold(const Fold& fold) const;
 
   GpuTextures& textures_;
   GpuCache<Mesh, GpuMesh> meshes_;
-  std::array<ShaderProgram, 4> programs_{
-      {{"mesh", "PLAIN"}, {"mesh", "DECAL"}, {"mesh", "GLASS"}, {"mesh", "FOLDED"}}};  // by surface
+  MeshPrograms programs_;
   GlVertexArray vertexArray_;
   GlBuffer instances_;
   GlBuffer blendedPositions_;

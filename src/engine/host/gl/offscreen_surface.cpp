@@ -56,6 +56,8 @@ Picture ReadPicture(Vec2i size) {
 }  // namespace
 
 struct OffscreenSurface::State {
+  explicit State(SeparateStages::Pairing pairing) : renderer(pairing) {}
+
   void Resize(Vec2i newSize);
 
   EglContext context;
@@ -66,7 +68,8 @@ struct OffscreenSurface::State {
   GlRenderbuffer resolvedColor;
 };
 
-OffscreenSurface::OffscreenSurface() : state_(std::make_unique<State>()) {}
+OffscreenSurface::OffscreenSurface(SeparateStages::Pairing pairing)
+    : state_(std::make_unique<State>(pairing)) {}
 
 OffscreenSurface::~OffscreenSurface() { state_->context.MakeCurrent(); }
 

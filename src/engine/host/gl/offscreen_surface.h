@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/host/gl/picture.h"
+#include "engine/host/gl/separate_stages.h"
 
 namespace tuppence {
 
@@ -10,7 +11,7 @@ namespace tuppence {
 class OffscreenSurface {
  public:
   // Throws std::runtime_error when the machine has no OpenGL ES 3.0.
-  OffscreenSurface();
+  explicit OffscreenSurface(SeparateStages::Pairing pairing = SeparateStages::Pairing::IfOffered);
   ~OffscreenSurface();
 
   // Draws the running engine's scene at the size of its Screen.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/host/gl/program_binaries.h"
 #include "engine/io/files.h"
@@ -21,40 +22,66 @@ void Check(GLuint object, GLenum status, auto getValue, auto getLog, const std::
 
 }  // namespace
 
-void ShaderProgram::Use() {
+void ShaderProgram::Use() { glUseProgram(Built()); }
+
+GLuint ShaderProgram::Built() {
   if (!built_) Build();
-  glUseProgram(program_);
+  return program_;
+}
+
+void ShaderProgram::Set(const char* uniform, bool value) const {
+  if (stages_) return stages_->programUniform1i(program_, Location(uniform), value);
+  glUniform1i(Location(uniform), value);
 }
 
 void ShaderProgram::Set(const char* uniform, const Mat4& value) const {
-  glUniformMatrix4fv(glGetUniformLocation(program_, uniform), 1, GL_FALSE, &value[0][0]);
+  if (stages_)
+    return stages_->programUniformMatrix4fv(program_, Location(uniform), 1, GL_FALSE, &value[0][0]);
+  glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0][0]);
 }
 
 void ShaderProgram::Set(const char* uniform, Vec3 value) const {
-  glUniform3fv(glGetUniformLocation(program_, uniform), 1, &value.x);
+  if (stages_) return stages_->programUniform3fv(program_, Location(uniform), 1, &value.x);
+  glUniform3fv(Location(uniform), 1, &value.x);
 }
 
 void ShaderProgram::Set(const char* uniform, std::span<const Vec2> values) const {
-  glUniform2fv(glGetUniformLocation(program_, uniform), static_cast<GLsizei>(values.size()), &values[0].x);
+  const auto count = static_cast<GLsizei>(values.size());
+  if (stages_) return stages_->programUniform2fv(program_, Location(uniform), count, &values[0].x);
+  glUniform2fv(Location(uniform), count, &values[0].x);
 }
 
 void ShaderProgram::Set(const char* uniform, std::span<const Vec4> values) const {
-  glUniform4fv(glGetUniformLocation(program_, uniform), static_cast<GLsizei>(values.size()), &values[0].x);
+  const auto count = static_cast<GLsizei>(values.size());
+  if (stages_) return stages_->programUniform4fv(program_, Location(uniform), count, &values[0].x);
+  glUniform4fv(Location(uniform), count, &values[0].x);
 }
 
 void ShaderProgram::Build() {
   glDeleteProgram(program_);  // of an attempt that failed
   program_ = glCreateProgram();
-  const std::string vertex = Source(name_ + ".vert");
-  const std::string fragment = Source(name_ + ".frag");
-  const std::string binaryName = name_ + "." + variant_;
-  if (!ProgramBinaries::Load(program_, binaryName, vertex + fragment)) {
-    Attach(GL_VERTEX_SHADER, vertex, name_ + ".vert");
-    Attach(GL_FRAGMENT_SHADER, fragment, name_ + ".frag");
+  struct Shader {
+    GLenum stage;
+    std::string file;
+    std::string source;
+  };
+  std::vector<Shader> shaders;
+  for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+    if (stage_ && stage != stage_) continue;
+    const std::string file = name_ + (stage == GL_VERTEX_SHADER ? ".vert" : ".frag");
+    shaders.push_back({stage, file, Source(file)});
+  }
+  std::string sources;
+  for (const Shader& shader : shaders) sources += shader.source;
+  // A one-stage program keeps its own binary: the same stage, paired with others, is kept once.
+  const std::string binaryName = (stage_ ? shaders.front().file : name_) + "." + variant_;
+  if (stages_) glProgramParameteri(program_, GL_PROGRAM_SEPARABLE_EXT, GL_TRUE);
+  if (!ProgramBinaries::Load(program_, binaryName, sources)) {
+    for (const Shader& shader : shaders) Attach(shader.stage, shader.source, shader.file);
     glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program_);
     Check(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name_);
-    ProgramBinaries::Keep(program_, binaryName, vertex + fragment);
+    ProgramBinaries::Keep(program_, binaryName, sources);
   }
   built_ = true;
 }
