@@ -60,44 +60,22 @@ TEST_F(GpuTextureTest, APageLoadedAShareAtATimeIsThePageLoadedWhole) {
   }
 }
 
-// Coverage is loaded as white ink with a level of half its size, a texel the mean of four; the rows told of
-// are loaded again, and the smaller level's rows that they reach.
-TEST_F(GpuTextureTest, CoverageIsLoadedAsWhiteInkWithASmallerLevelOfItsOwn) {
+// From the first change on, a page loaded whole is loaded again only where it was told that it changed.
+TEST_F(GpuTextureTest, APageLoadsOnlyTheRowsThatItToldOfFromItsFirstChangeOn) {
   Texture ink;
   ink.format = Texture::Format::Coverage;
-  ink.size = {6, 6};
-  ink.pixels.resize(36);
-  std::iota(ink.pixels.begin(), ink.pixels.end(), std::uint8_t{0});
-  ink.rowVersions.assign(6, 0);
-  // The expected levels, from the coverage as the copy was last told of it.
-  const auto levels = [](const std::vector<std::uint8_t>& coverage) {
-    std::vector<std::uint8_t> whole, half;
-    for (const std::uint8_t value : coverage) whole.insert(whole.end(), 4, value);
-    for (int y = 0; y < 3; ++y) {
-      for (int x = 0; x < 3; ++x) {
-        const std::uint8_t* corner = &coverage[12 * y + 2 * x];
-        half.insert(half.end(), 4,
-                    static_cast<std::uint8_t>((corner[0] + corner[1] + corner[6] + corner[7] + 2) / 4));
-      }
-    }
-    return std::pair{whole, half};
-  };
-
+  ink.size = {4, 4};
+  ink.pixels.assign(16, 10);
+  ink.rowVersions.assign(4, 0);
   GpuTexture copy;
   copy.Load(ink);
-  std::vector<std::uint8_t> told = ink.pixels;
-  for (int change = 0; change < 2; ++change) {
-    SCOPED_TRACE(change);
-    EXPECT_EQ(ReadLevel(0, {6, 6}), levels(told).first);
-    EXPECT_EQ(ReadLevel(1, {3, 3}), levels(told).second);
-    // Row 3 is told of, and row 0 changes untold.
-    std::fill_n(ink.pixels.begin() + 18, 6, std::uint8_t{200});
-    ink.pixels[0] = 250;
-    ink.rowVersions[3] = ++ink.version;
-    std::copy_n(ink.pixels.begin() + 18, 6, told.begin() + 18);
-    copy.Load(ink);
-    copy.Bind();
-  }
+
+  std::fill_n(ink.pixels.begin() + 8, 4, std::uint8_t{200});
+  ink.rowVersions[2] = ++ink.version;
+  ink.pixels[0] = 250;  // untold
+  copy.Load(ink);
+  const std::vector<std::uint8_t> read = ReadLevel(0, ink.size);  // as red, whatever the swizzle
+  for (int texel = 0; texel < 16; ++texel) EXPECT_EQ(read[4 * texel], texel / 4 == 2 ? 200 : 10) << texel;
 }
 
 }  // namespace

@@ -10,11 +10,8 @@
 namespace tuppence {
 namespace {
 
-// Not a power of two, as the pages of art are not: a driver may build a program for each kind of size that it
-// samples, and text and art are drawn together.
-constexpr int kPageSize = 504;
-// Of clear pixels round each glyph, so that its edge filters smoothly, at half its size too.
-constexpr int kMargin = 2;
+constexpr int kPageSize = 512;
+constexpr int kMargin = 1;  // of clear pixels round each glyph, so that its edge filters smoothly
 constexpr float kStepsPerPixel = 8;
 
 std::uint64_t ToSteps(float pixels) { return std::lround(pixels * kStepsPerPixel); }
