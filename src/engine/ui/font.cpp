@@ -21,9 +21,9 @@ namespace {
 
 // Enough to rasterise a screenful of new text in a fraction of the time, without crowding a phone.
 constexpr std::size_t kMaxWorkers = 4;
-// A screen's worth of new text, such as the shop's. Fewer glyphs are rasterised on the calling thread: the
-// frames that meet them have time to spare, and the workers' faces would cost memory and time to open.
-constexpr std::size_t kLeastToShare = 100;
+// A popup's title and a few labels: a popup's first frame is its slowest, and 40 glyphs took it 0.7 ms on its
+// own. Fewer are rasterised on the calling thread, as the workers' faces cost memory and time to open.
+constexpr std::size_t kLeastToShare = 16;
 
 // FreeType counts in 64ths of a pixel.
 FT_F26Dot6 ToFixed(float pixels) { return std::lround(pixels * 64); }
