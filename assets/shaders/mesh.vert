@@ -24,7 +24,7 @@ const bool printed = true;
 const bool printed = false;
 #endif
 
-// The outputs of all surfaces but the folded one; each fragment stage reads its own.
+// Every surface's outputs, the folded band's apart; each fragment stage reads its own.
 out vec4 tint;  // premultiplied
 out vec4 ink;
 out vec4 decal;  // on the page, and from the decal's centre
