@@ -20,6 +20,7 @@
 #include "support/engine_test.h"
 #include "support/temp_dir.h"
 #include "support/test_meshes.h"
+#include "support/test_textures.h"
 
 namespace tuppence {
 namespace {
@@ -284,10 +285,7 @@ TEST_F(GlRendererTest, SkipsAnUnchangedFrameUnlessToldOtherwise) {
 // A page of glyphs changes a few rows at a time, and may change several times between two draws.
 TEST_F(GlRendererTest, LoadsTheRowsChangedSinceTheLastDrawAndOnlyThose) {
   Texture ink;
-  ink.format = Texture::Format::Coverage;
-  ink.size = {2, 4};
-  ink.pixels.assign(8, 0);
-  ink.rowVersions.assign(4, 0);
+  MakeCoveragePage(ink, {2, 4}, 0);
   SceneObject& canvas = SceneObject::Create("Canvas");
   canvas.Add<Canvas>().referenceSize = Vec2(200);
   SceneObject& label = canvas.AddChild("Label");

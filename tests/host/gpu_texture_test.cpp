@@ -5,6 +5,7 @@
 
 #include "engine/host/gl/offscreen_surface.h"
 #include "support/engine_test.h"
+#include "support/test_textures.h"
 
 namespace tuppence {
 namespace {
@@ -63,10 +64,7 @@ TEST_F(GpuTextureTest, APageLoadedAShareAtATimeIsThePageLoadedWhole) {
 // From the first change on, a page loaded whole is loaded again only where it was told that it changed.
 TEST_F(GpuTextureTest, APageLoadsOnlyTheRowsThatItToldOfFromItsFirstChangeOn) {
   Texture ink;
-  ink.format = Texture::Format::Coverage;
-  ink.size = {4, 4};
-  ink.pixels.assign(16, 10);
-  ink.rowVersions.assign(4, 0);
+  MakeCoveragePage(ink, {4, 4}, 10);
   GpuTexture copy;
   copy.Load(ink);
 
