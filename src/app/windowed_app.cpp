@@ -33,7 +33,7 @@ WindowedApp::WindowedApp(const Options& options, MainLoop::Pace pace)
       app_(RealHost(options)),
       loop_(window_, app_.engine(), pace) {
   app_.Launch(options);
-  window_.SetIcon(Sprite("brand/app_icon"));
+  window_.SetIcon(Sprite("app/icon"));
 }
 
 }  // namespace tuppence

@@ -50,7 +50,7 @@ Element<RectTransform> AddPoster(HouseAdvert& advert, Color color) {
   Spin(AddImage(stage, "Rays", "fx/sunburst").Size(1040).Tint(Rgb(0xFFFFFF, 0.1f)), 360, 90);
   AddImage(stage, "Glow", "fx/glow").Size(1000).Tint(Rgb(0xFFFFFF, 0.4f));
   AddCoinWheel(stage);
-  AddImageButton(stage, "AdvertLink", "brand/app_icon").Size(380).OnClick(advert, &HouseAdvert::Click);
+  AddImageButton(stage, "AdvertLink", "app/icon").Size(380).OnClick(advert, &HouseAdvert::Click);
   AddImage(column, "Logo", "brand/logo").Size(640, 300).At(0, 610);
   AddText(column, "Slogan", "Tap. Sort. Fill every box!", TextLook::kTitle).Size(960, 110).At(0, -520);
 
@@ -104,7 +104,7 @@ void BuildBanner(SceneObject& root) {
   button.Clicked.Subscribe(advert, &HouseAdvert::Click);
 
   advert.background = AddFill(strip, "Background", kWhite);
-  AddImage(strip, "Icon", "brand/app_icon").Size(66).Pin(Anchor::kLeft, 70, 0);
+  AddImage(strip, "Icon", "app/icon").Size(66).Pin(Anchor::kLeft, 70, 0);
   AddText(strip, "Slogan", "Tap. Sort. Fill every box!", TextLook::kBody.Sized(38).Aligned(Anchor::kLeft))
       .Size(580, 64)
       .Pin(Anchor::kLeft, 414, 0);

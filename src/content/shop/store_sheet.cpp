@@ -28,7 +28,7 @@ void BuildStoreSheet(SceneObject& root) {
   const TextLook plain = TextLook::kBody.Colored(Palette::kInk).Aligned(Anchor::kLeft);
   AddText(sheet, "Heading", "Test store", plain.Sized(40).Colored(Rgb(0x8A8FB0))).Size(920, 60).At(0, 296);
   AddFill(sheet, "Rule", Rgb(0xE4E6F2)).Pin(Anchor::kCenter, 0, 246).Size(kSheetSize.x, 3);
-  AddImage(sheet, "AppIcon", "brand/app_icon").Size(150).At(-385, 136);
+  AddImage(sheet, "AppIcon", "app/icon").Size(150).At(-385, 136);
   store.productText = AddText(sheet, "Product", "", plain.Sized(52)).Size(510, 130).At(-25, 136);
   store.priceText =
       AddText(sheet, "Price", "", plain.Sized(56).Aligned(Anchor::kRight)).Size(220, 80).At(350, 136);
