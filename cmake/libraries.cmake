@@ -10,3 +10,8 @@ find_package(PkgConfig REQUIRED)
 foreach(library bullet cpp-httplib egl freetype2 glesv2 imgui libcrypto libcurl libwebpdemux libwebpmux openal sdl2 sqlite3 stb)
   pkg_check_modules(${library} REQUIRED IMPORTED_TARGET ${library})
 endforeach()
+
+# libcurl is loaded with the first transfer (engine/io/curl_library.h), so only its headers are built against.
+add_library(curl_headers INTERFACE)
+target_include_directories(curl_headers INTERFACE ${libcurl_INCLUDE_DIRS})
+target_link_libraries(curl_headers INTERFACE ${CMAKE_DL_LIBS})
