@@ -10,7 +10,7 @@ namespace tuppence {
 Element<Image> AddPatternedSky(SceneObject& parent) {
   const auto sky = AddFill(parent, "Sky", Palette::kSkyTop);
   AddImage(sky, "Shade", "fx/fade").Tint(Palette::kSkyBottom).Stretch()->preserveAspect = false;
-  const auto pattern = AddImage(sky, "Pattern", "brand/pattern").Stretch();
+  const auto pattern = AddImage(sky, "Pattern", "sky/pattern").Stretch();
   pattern->preserveAspect = false;
   pattern->spriteScale = 1.6f;
   auto& drift = pattern.Add<ScrollTexture>();

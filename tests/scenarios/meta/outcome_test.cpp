@@ -155,7 +155,7 @@ TEST_F(Outcome, PlaysPagesAreAskedForAsItOpensAndTheResultScreensOnceTheirEndIsC
     Play();
     game.Wait(1);
     EXPECT_TRUE(spriteQueued("shop/awning"));
-    EXPECT_TRUE(spriteQueued("brand/pattern")) << "the shop's sky";
+    EXPECT_TRUE(spriteQueued("sky/pattern")) << "the shop's sky";
     EXPECT_TRUE(spriteQueued("fx/spark")) << "the effects of the first taps";
     EXPECT_FALSE(spriteQueued(end.needed)) << "asked for while the level is open";
     EXPECT_FALSE(nextFeatureQueued()) << "asked for while the level is open";

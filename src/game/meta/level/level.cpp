@@ -94,16 +94,15 @@ void Level::Start() {
 
 // The pages of what play opens later, whose loading would otherwise hold up the frame that opens it: the
 // effects that the first taps set off and that the shop's cards wear, then the shop, a tap away and the
-// largest, with the brand's page for the pattern of its sky, and the feature that the next level shows as it
-// starts. Not before the board has settled on the
-// screen, whose first frames carry the start and the scene load; and the renderer takes them one at a time.
-// The result screens wait until the board knows its end, so that a level that is still being played holds no
-// more than it may need.
+// largest, with the pattern of its sky, and the feature that the next level shows as it starts. Not before
+// the board has settled on the screen, whose first frames carry the start and the scene load; and the
+// renderer takes them one at a time. The result screens wait until the board knows its end, so that a level
+// that is still being played holds no more than it may need.
 Routine Level::PrepareScreens() {
   co_await WaitForSecondsRealtime(kSecondsBeforePreparing);
   Sprite::Prepare("fx");
   Sprite::Prepare("shop");
-  Sprite::Prepare("brand");
+  Sprite::Prepare("sky");
   if (std::ranges::find(features, SaturatingSum(selectedIndex(), 1), &Feature::levelToUnlock) !=
       features.end())
     PrepareFeatureScreen();
