@@ -8,11 +8,14 @@
 #include "engine/core/global.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
+#include "engine/host/heap.h"
 
 namespace tuppence {
 namespace {
 
 constexpr std::chrono::milliseconds kHiddenNap{100};
+// The driver lets go of the buffers of the last size a few frames late.
+constexpr int kFramesForOldSizeToGo = 10;
 
 std::string_view NameOfKey(SDL_Keycode key) {
   if (key == SDLK_KP_ENTER) return "return";
@@ -76,12 +79,21 @@ void MainLoop::React(const SDL_Event& event) {
 
 void MainLoop::RunFrame() {
   const Clock::time_point now = Clock::now();
-  Global<Screen>().size = window_.pixelSize();
+  FollowSize();
   engine_.Frame(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
 
   const bool mustDraw = std::exchange(pictureLost_, false) || pace_ == Pace::FlatOut;
   if (!renderer_.Render(target_, 0, mustDraw ? Redraw::Always : Redraw::IfChanged)) return;
   window_.Present();
+}
+
+// Once a new size has held, what the old one left free goes back: as a phone turns, the allocator would keep
+// the room of the larger size for good.
+void MainLoop::FollowSize() {
+  Vec2i& size = Global<Screen>().size;
+  size = window_.pixelSize();
+  if (std::exchange(size_, size) != size) framesAtSize_ = 0;
+  if (++framesAtSize_ == kFramesForOldSizeToGo) Heap::GiveBackFreeMemory();
 }
 
 // Vertical sync is no pacemaker: it may be missing or faster than we want, and an unchanged frame skips it.

@@ -30,6 +30,7 @@ class MainLoop {
 
   void React(const SDL_Event& event);
   void RunFrame();
+  void FollowSize();
   void WaitForNextFrame();
 
   Window& window_;
@@ -41,6 +42,8 @@ class MainLoop {
   Clock::time_point nextFrame_ = lastFrame_;
   bool pictureLost_ = false;
   bool quitting_ = false;
+  Vec2i size_{0};
+  int framesAtSize_ = 0;
 };
 
 }  // namespace tuppence

@@ -3,10 +3,11 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
+
+#include "engine/host/heap.h"
 
 namespace tuppence {
 namespace {
@@ -14,21 +15,12 @@ namespace {
 // Leaves room for the title bar.
 constexpr float kLargestShareOfDisplay = 0.9f;
 constexpr Vec2i kSmallestSize{180, 320};
-constexpr int kLargeBlockBytes = 1 << 20;
 
 // The display stays open: closing it would unload the driver that the window is about to need.
 bool HasGraphicsDriver() {
   SDL_setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
   EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
   return eglInitialize(display, nullptr, nullptr) == EGL_TRUE;
-}
-
-// The buffers for a window size run to tens of MiB. Mapped one by one, each goes back to the system when the
-// size changes; left to itself, the allocator raises this bar once the first is freed, and keeps them.
-void MapLargeBlocksApart() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-#endif
 }
 
 // Each hint gives way to the environment variable of its name.
@@ -61,7 +53,7 @@ std::runtime_error Failure(const std::string& what) {
 
 Window::Window(const Settings& settings)
     : video_(StartVideo()), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
-  MapLargeBlocksApart();
+  Heap::KeepFramesAndGiveBackSizes();
   if (!video_.started()) throw Failure("there is no display to open a window on");
   const Vec2i size = settings.fitDisplay ? FittedToDisplay(settings.size) : settings.size;
   if (!Open(settings.title, size)) {
