@@ -1,5 +1,7 @@
 #include "bench/setting.h"
 
+#include <stdexcept>
+
 #include "game/board/tutorial/tutorial_progress.h"
 #include "game/foundation/level_context.h"
 #include "game/levels/board_geometry.h"
@@ -32,6 +34,7 @@ LevelData FullBoard() {
 
 LevelData LevelOfTurn(int turn) {
   const LevelFiles builtIn;
+  if (builtIn.Count() == 0) throw std::runtime_error("no levels are installed");
   return builtIn.Load(turn % builtIn.Count() + 1).value();
 }
 
