@@ -4,6 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/video_player.h"
 
 namespace tuppence {
 namespace {
@@ -43,6 +44,7 @@ void App::Launch(Options options) {
   if (content.editor && content.levelsDir.empty()) content.levelsDir = DefaultLevelsDir(Global<Platform>());
   Global<Screen>().size = options.screenSize();
   RegisterContent(content);
+  if (!content.editor) VideoPlayer::PrepareDecoder();  // the boosters' clips
   Scenes::Load(content.editor ? kEditorScene : kLoaderScene);
 }
 

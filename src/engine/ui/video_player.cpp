@@ -10,9 +10,10 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
-#include <thread>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/standby_threads.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "engine/ui/painter.h"
@@ -58,7 +59,7 @@ class VideoPlayer::Playback {
   explicit Playback(std::string clip)
       : clip_(std::move(clip)),
         path_(AssetPath(clip_)),
-        worker_([this](std::stop_token stop) { Decode(stop); }) {}
+        worker_(Global<StandbyThreads>().Start([this](std::stop_token stop) { Decode(stop); })) {}
 
   // `wait`: the frame due now exactly, waiting for the worker if need be; else the newest decoded one due.
   Handle<Texture> FrameNow(bool wait) {
@@ -200,8 +201,10 @@ class VideoPlayer::Playback {
   int levels_ = 1;
   bool failed_ = false;
 
-  std::jthread worker_;  // last, so that it stops before the rest goes
+  StandbyThreads::Run worker_;  // last, so that it stops before the rest goes
 };
+
+void VideoPlayer::PrepareDecoder() { Global<StandbyThreads>().Prepare(1); }
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;

@@ -14,6 +14,9 @@ namespace tuppence {
 // decodes. A run on a simulated clock that outruns the decoding can visit every player to ask for `frame()`.
 class VideoPlayer final : public Graphic, public Tracked<VideoPlayer> {
  public:
+  // Has a thread wait for the next playback: one made as the playback starts would slow that frame.
+  static void PrepareDecoder();
+
   VideoPlayer();
   ~VideoPlayer() override;
 
