@@ -22,10 +22,11 @@ struct StandbyThreads::Run::Worker {
     while (true) {
       changed.wait(lock, [this] { return job || ending; });
       if (!job) return;
-      const Job running = std::exchange(job, nullptr);
+      Job running = std::exchange(job, nullptr);
       const std::stop_token stop = stopSource.get_token();
       lock.unlock();
       running(stop);
+      running = nullptr;  // before the run ends, as what it holds may belong to the run's owner
       lock.lock();
       busy = false;
       changed.notify_all();
@@ -103,7 +104,7 @@ StandbyThreads::~StandbyThreads() {
 
 void StandbyThreads::Prepare(int count) {
   const std::scoped_lock lock(shared_->mutex);
-  while (std::ssize(shared_->waiting) < count) shared_->waiting.push_back(std::make_shared<Run::Worker>());
+  for (int i = 0; i < count; ++i) shared_->waiting.push_back(std::make_shared<Run::Worker>());
 }
 
 StandbyThreads::Run StandbyThreads::Start(Job job) {

@@ -44,7 +44,7 @@ class StandbyThreads {
   StandbyThreads(const StandbyThreads&) = delete;
   StandbyThreads& operator=(const StandbyThreads&) = delete;
 
-  // Makes threads now, until `count` wait.
+  // Makes `count` threads more now, to wait for jobs.
   void Prepare(int count);
   // Runs `job` on a thread that waits, or on a new one when none does.
   Run Start(Job job);

@@ -4,6 +4,8 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <utility>
 
 #include "engine/core/global.h"
@@ -21,7 +23,18 @@ bool Draws(const DrawList& list, const Texture* texture) {
          });
 }
 
+// On a thread that waits for it: one made as the fetch starts may hold up the frame's own.
+StandbyThreads::Run StartFetching(const Texture& texture, std::future<std::vector<std::uint8_t>>& pixels) {
+  auto task = std::make_shared<std::packaged_task<std::vector<std::uint8_t>()>>(texture.fetch);
+  pixels = task->get_future();
+  return Global<StandbyThreads>().Start([task](std::stop_token) { (*task)(); });
+}
+
 }  // namespace
+
+TexturePreparer::TexturePreparer(GpuTextures& textures) : textures_(textures) {
+  Global<StandbyThreads>().Prepare(1);
+}
 
 void TexturePreparer::Step() {
   if (fetch_) {
@@ -36,7 +49,8 @@ void TexturePreparer::Step() {
     // Each level asks again for the pages that it may show.
     if (!texture || textures_.Holds(*texture)) continue;
     if (texture->fetch) {
-      fetch_.emplace(next, texture->version, std::async(std::launch::async, texture->fetch));
+      Fetch& fetch = fetch_.emplace(next, texture->version);
+      fetch.fetching = StartFetching(*texture, fetch.pixels);
     } else {
       textures_.Get(*texture);
     }

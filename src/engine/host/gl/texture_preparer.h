@@ -4,17 +4,18 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/standby_threads.h"
 #include "engine/host/gl/gpu_texture.h"
 #include "engine/render/draw_list.h"
 
 namespace tuppence {
 
 // Loads the textures that will soon be drawn (Global<TexturesToPrepare>()) one at a time. A texture that
-// fetches its pixels fetches them on a thread of its own, and the frames that find them ready load them a
-// share at a time, so that neither unpacking a page nor loading it costs one frame all its time.
+// fetches its pixels fetches them on a thread that waits for it, and the frames that find them ready load
+// them a share at a time, so that neither unpacking a page nor loading it costs one frame all its time.
 class TexturePreparer {
  public:
-  explicit TexturePreparer(GpuTextures& textures) : textures_(textures) {}
+  explicit TexturePreparer(GpuTextures& textures);
 
   // Once a frame, whether or not it draws.
   void Step();
@@ -29,6 +30,7 @@ class TexturePreparer {
     Handle<Texture> texture;
     int version = 0;
     std::future<std::vector<std::uint8_t>> pixels;
+    StandbyThreads::Run fetching;  // after the pixels, so that it ends before them
     std::optional<std::vector<std::uint8_t>> fetched;
     GpuTexture copy;  // joins the others once whole
   };
