@@ -370,5 +370,26 @@ TEST_F(PreparedTextureTest, AFrameThatDrawsItWaitsForItsPixelsOnTheirWay) {
   EXPECT_EQ(fetches, 1) << "unpacked again by the frame";
 }
 
+// As a page does for a new screen size. A frame that waited would stall until the unpacking ended.
+TEST_F(PreparedTextureTest, NoFrameWaitsForATextureThatHasGone) {
+  auto gone = std::make_unique<Texture>();
+  gone->size = {1, 1};
+  gone->fetch = page.fetch;  // waits at the gate
+  Global<TexturesToPrepare>().Add(*gone);
+  surface.Capture();  // sets the unpacking off
+  gone.reset();
+  Place(SquareMesh(), Vec3(0), {.color = kRed});  // plain, with no print of its own to wait for
+
+  std::promise<void> captured;
+  std::atomic<bool> openedLate = false;
+  const std::jthread opener([&, done = captured.get_future()] {
+    openedLate = done.wait_for(std::chrono::seconds(10)) == std::future_status::timeout;
+    opened.set_value();
+  });
+  surface.Capture();
+  captured.set_value();
+  EXPECT_FALSE(openedLate) << "the frame waited for it";
+}
+
 }  // namespace
 }  // namespace tuppence

@@ -111,19 +111,31 @@ const SpriteData* AtlasFolder::Find(std::string_view name) const {
   return entry == sprites_.end() ? nullptr : &entry->second;
 }
 
+void AtlasFolder::FitToScreen() {
+  for (AtlasPage& page : pages_) page.FitToScreen();
+}
+
+// A screen that has shrunk gives the larger level back, as a phone turns many times in a run. The detail
+// comes with a texture of its own, so that the renderer lets go of its copy at the old detail at once, and
+// loads the new one ahead where the old one was waiting to be.
 Texture& AtlasPage::texture() {
   const Vec2i screen = Global<Screen>().size;
   const int firstLevel = screen.x >= kScreenForFullDetail.x && screen.y >= kScreenForFullDetail.y ? 0 : 1;
-  // A screen that has shrunk gives the larger level back, as a phone turns many times in a run.
-  if (texture_.size != size_ >> firstLevel) {
-    texture_.size = size_ >> firstLevel;
-    texture_.levels = levels_ - firstLevel;
-    texture_.fetch = [stem = stem_, index = index_, size = size_, levels = levels_, firstLevel] {
+  if (!texture_ || texture_->size != size_ >> firstLevel) {
+    auto renewed = std::make_unique<Texture>();
+    renewed->size = size_ >> firstLevel;
+    renewed->levels = levels_ - firstLevel;
+    renewed->fetch = [stem = stem_, index = index_, size = size_, levels = levels_, firstLevel] {
       return ReadPagePixels(stem, index, size, levels, firstLevel);
     };
-    ++texture_.version;
+    if (texture_) Global<TexturesToPrepare>().Renew(*texture_, *renewed);
+    texture_ = std::move(renewed);
   }
-  return texture_;
+  return *texture_;
+}
+
+void AtlasPage::FitToScreen() {
+  if (texture_) texture();
 }
 
 }  // namespace tuppence

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,13 +33,15 @@ class AtlasPage {
 
   // With as much detail as the screen can show, and no more. Its pixels stay on disk.
   Texture& texture();
+  // Gives a texture that has been asked for the detail of the screen now, drawn or not.
+  void FitToScreen();
 
  private:
   std::filesystem::path stem_;
   int index_;
   Vec2i size_;
   int levels_;
-  Texture texture_;
+  std::unique_ptr<Texture> texture_;
 };
 
 // The sprites of one folder of assets/art, on as many pages as they took.
@@ -51,6 +54,7 @@ class AtlasFolder {
 
   const SpriteData* Find(std::string_view name) const;
   std::deque<AtlasPage>& pages() { return pages_; }
+  void FitToScreen();
 
  private:
   std::deque<AtlasPage> pages_;

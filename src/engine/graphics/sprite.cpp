@@ -54,4 +54,8 @@ void Sprite::Prepare() const {
   if (data_) Global<TexturesToPrepare>().Add(data_->page->texture());
 }
 
+void Sprite::FitPagesToScreen() {
+  for (auto& [name, folder] : Global<Atlas>().folders) folder.FitToScreen();
+}
+
 }  // namespace tuppence

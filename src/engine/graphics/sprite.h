@@ -36,6 +36,9 @@ class Sprite {
   static void Prepare(std::string_view folder);
   // The same for this sprite's page alone.
   void Prepare() const;
+  // Once a frame: gives each page that has been asked for the detail that the screen shows now, so that a
+  // page that nothing draws at the new size gives back the memory of the old one.
+  static void FitPagesToScreen();
 
  private:
   const SpriteData* data_ = nullptr;

@@ -40,6 +40,11 @@ struct TexturesToPrepare {
   void Add(Texture& texture) {
     if (std::ranges::find(waiting, Handle<Texture>(texture)) == waiting.end()) waiting.emplace_back(texture);
   }
+  // Where `old` waits, `renewed` takes its place.
+  void Renew(const Texture& old, Texture& renewed) {
+    const auto place = std::ranges::find(waiting, old.id(), &Handle<Texture>::id);
+    if (place != waiting.end()) *place = renewed;
+  }
 };
 
 }  // namespace tuppence

@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "engine/graphics/sprite.h"
 #include "engine/io/prefs.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
@@ -28,6 +29,7 @@ Engine::~Engine() {
 
 void Engine::Frame(double elapsed) {
   World& world = Global<World>();
+  Sprite::FitPagesToScreen();
   Time::Advance(elapsed);
   Input::BeginFrame();
   DispatchPointer();

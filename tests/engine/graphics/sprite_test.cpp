@@ -62,6 +62,25 @@ TEST_F(SpriteTest, PreparingAFolderQueuesEachOfItsPagesOnce) {
               testing::ElementsAre(Sprite("shop/no_ads").texture(), Sprite("shop/awning").texture()));
 }
 
+// As a phone turns: the page at full detail must go even where nothing draws it at the smaller size, and the
+// renderer must still load it ahead if it was asked to.
+TEST_F(SpriteTest, APageGivesBackItsFullDetailAsTheScreenShrinksWhetherOrNotItIsDrawn) {
+  const Sprite drawn("ui/rounded");
+  const Sprite waiting("shop/no_ads");
+  Global<Screen>().size = {1080, 1920};
+  const Handle<Texture> fullyDrawn = drawn.texture();
+  const Handle<Texture> fullyWaiting = waiting.texture();
+  const Vec2i fullSize = fullyWaiting->size;
+  waiting.Prepare();
+
+  Global<Screen>().size = {540, 960};
+  RunFrames(1);
+  EXPECT_FALSE(fullyDrawn);
+  EXPECT_FALSE(fullyWaiting);
+  EXPECT_EQ(waiting.texture()->size, fullSize / 2);
+  EXPECT_THAT(Global<TexturesToPrepare>().waiting, testing::ElementsAre(waiting.texture()));
+}
+
 TEST_F(SpriteTest, AnUnknownNameIsACaughtErrorAndAPlainRectangle) {
   EXPECT_EQ(Sprite("ui/missing"), Sprite());
   EXPECT_FALSE(Sprite("missing").texture());

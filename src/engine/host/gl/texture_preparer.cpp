@@ -58,8 +58,9 @@ void TexturePreparer::Step() {
   }
 }
 
+// A texture that has gone, as a page does for a new screen size, is drawn by no frame: nothing waits for it.
 void TexturePreparer::Finish(const DrawList& list) {
-  if (fetch_ && Draws(list, fetch_->texture.get()) && Arrived(true)) LoadFetched(SIZE_MAX);
+  if (fetch_ && fetch_->texture && Draws(list, fetch_->texture.get()) && Arrived(true)) LoadFetched(SIZE_MAX);
 }
 
 bool TexturePreparer::Arrived(bool wait) {
