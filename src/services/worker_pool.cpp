@@ -4,6 +4,10 @@
 
 namespace tuppence::services {
 
+WorkerPool::WorkerPool(std::size_t threads) {
+  for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back(&WorkerPool::Work, this);
+}
+
 WorkerPool::~WorkerPool() {
   {
     const std::scoped_lock lock(mutex_);
@@ -17,7 +21,6 @@ void WorkerPool::Queue(std::function<void()> job) {
   const std::scoped_lock lock(mutex_);
   jobs_.push_back(std::move(job));
   ++unfinished_;
-  if (!closing_ && threads_.size() < maxThreads_) threads_.emplace_back(&WorkerPool::Work, this);
   changed_.notify_all();
 }
 

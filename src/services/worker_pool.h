@@ -9,10 +9,11 @@
 
 namespace tuppence::services {
 
-// Runs jobs off the main thread, starting them in the order queued. Threads are started as jobs arrive.
+// Runs jobs off the main thread, starting them in the order queued. Its threads start with it: one started
+// as a job arrives begins on the core of the frame that queued it, and may hold that frame up.
 class WorkerPool {
  public:
-  explicit WorkerPool(std::size_t maxThreads = 1) : maxThreads_(maxThreads) {}
+  explicit WorkerPool(std::size_t threads = 1);
   // Waits for every job that was queued.
   ~WorkerPool();
 
@@ -23,7 +24,6 @@ class WorkerPool {
  private:
   void Work();
 
-  const std::size_t maxThreads_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::function<void()>> jobs_;
