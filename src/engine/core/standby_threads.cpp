@@ -1,6 +1,10 @@
 #include "engine/core/standby_threads.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace tuppence {
 

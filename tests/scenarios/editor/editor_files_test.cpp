@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <chrono>
+#include <thread>
+
 #include "editor/panels/status_line.h"
 #include "editor_test.h"
 #include "engine/io/prefs_database.h"
@@ -267,7 +270,18 @@ TEST_F(EditorFiles, ALevelThatOnlyLooksWrongIsSavedWithAWarning) {
 // What a player keeps: the stored values, and the events that would go out.
 class EditorPlayTest : public EditorFiles {
  protected:
+  // The analytics service keeps the ids that it looks up on a thread of its own, a moment into the run in
+  // real time, which simulated frames outrun: the trace waits for them rather than race them.
   std::pair<PrefsDatabase::Values, std::map<std::string, std::string>> PlayerTrace() {
+    const auto idsKept = [&] {
+      const std::string events = ReadFile(dataDir() / "analytics.jsonl").value_or("");
+      return events.find("\"analytics_id\"") != std::string::npos &&
+             events.find("\"instance_id\"") != std::string::npos;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!idsKept() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     game.RunFrames(1);
     std::map<std::string, std::string> events;
     for (const auto& file : std::filesystem::directory_iterator(dataDir())) {
