@@ -270,6 +270,31 @@ TEST_F(GlRendererTest, TheBackdropLiesUnderAllElseAndItsPictureFollowsEachChange
   }
 }
 
+// Where a shader can resolve the samples, the backdrop's picture is laid beneath them as they are resolved,
+// rather than painted among them before the world is drawn; what shows is the same, on the frame that draws
+// the backdrop, on the one that keeps it and on those that paint it.
+TEST_F(GlRendererTest, ResolvingBeneathTheSamplesShowsWhatPaintingAmongThemShows) {
+  surface.Capture();
+  if (!SampledTarget(GL_RGBA8).readable()) GTEST_SKIP() << "the driver offers no readable samples";
+  OffscreenSurface blitted(SeparateStages::Pairing::IfOffered, SampledTarget::Storage::Renderbuffer);
+  MeshRenderer& backdrop = Place(square, {0, 0, -1}, {.color = kRed});
+  backdrop.backdrop = true;
+  backdrop.object().SetLocalScale(3);
+  Place(SquareMesh(), {1, 1, 0}, {.color = kGreen}).object().SetRotation(Euler(0, 0, 30));
+  Place(SquareMesh(), {-2, -2, 1}, {.color = Rgb(0xFFD040).WithAlpha(0.5f)}).object().SetLocalScale(2);
+  Place(SquareMesh(), {2, -2, 1}, {.shading = Material::Shading::Glass, .color = kWhite.WithAlpha(0.4f)});
+
+  for (const char* frame : {"drawn", "kept", "painted"}) {
+    const Picture beneath = surface.Capture();
+    const Picture among = blitted.Capture();
+    ASSERT_EQ(beneath.pixels.size(), among.pixels.size());
+    int differ = 0;
+    for (std::size_t byte = 0; byte < beneath.pixels.size(); ++byte)
+      differ += std::abs(beneath.pixels[byte] - among.pixels[byte]) > 1;
+    EXPECT_EQ(differ, 0) << frame;
+  }
+}
+
 TEST_F(GlRendererTest, SkipsAnUnchangedFrameUnlessToldOtherwise) {
   surface.Capture();
   GLint framebuffer = 0;  // the surface's own, which a capture leaves bound

@@ -6,6 +6,7 @@
 #include "engine/host/gl/backdrop_picture.h"
 #include "engine/host/gl/mesh_painter.h"
 #include "engine/host/gl/quad_painter.h"
+#include "engine/host/gl/sample_resolver.h"
 #include "engine/host/gl/sampled_target.h"
 #include "engine/host/gl/texture_preparer.h"
 #include "engine/render/frame_describer.h"
@@ -36,8 +37,9 @@ struct GlRenderer::State {
 
   void Rehearse(Vec2i screenSize, const Targets& targets);
   void Draw(const DrawList& list, const Targets& targets);
-  void DrawWorld(const DrawList& list);
-  void DrawBackdrop(const DrawList& list, bool clipped);
+  bool DrawWorld(const DrawList& list, bool pictureBeneath);
+  bool DrawBackdrop(const DrawList& list, bool clipped, bool pictureBeneath);
+  void Resolve(const Targets& targets, bool pictured);
   void DrawMeshes(const DrawList& list, const MeshLayer& layer, bool clipped);
 
   FrameDescriber describer;
@@ -46,6 +48,7 @@ struct GlRenderer::State {
   MeshPainter meshes;
   QuadPainter quads{textures};
   BackdropPicture backdrop;
+  SampleResolver resolver;
   std::unique_ptr<StateRehearsal> rehearsal;
   std::size_t stepsRehearsed = 0;
   bool rehearsed = false;
@@ -94,16 +97,17 @@ void GlRenderer::State::Draw(const DrawList& list, const Targets& targets) {
     glClear(GL_COLOR_BUFFER_BIT);
   } else {
     targets.sampled.Bind(list.screenSize);
-    DrawWorld(list);
+    const bool pictured = DrawWorld(list, targets.sampled.readable());
     glDisable(GL_SCISSOR_TEST);
-    targets.sampled.Resolve(targets.framebuffer);
+    Resolve(targets, pictured);
   }
   glEnable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   quads.Paint(list.screenCanvases, ScreenProjection(list.screenSize));
 }
 
-void GlRenderer::State::DrawWorld(const DrawList& list) {
+// Says whether the backdrop's picture shows.
+bool GlRenderer::State::DrawWorld(const DrawList& list, bool pictureBeneath) {
   const Vec2i corner = glm::round(list.column.min);
   const Vec2i size = list.screenSize - 2 * corner;
   const bool clipped = size != list.screenSize;
@@ -111,20 +115,22 @@ void GlRenderer::State::DrawWorld(const DrawList& list) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  DrawBackdrop(list, clipped);
+  const bool pictured = DrawBackdrop(list, clipped, pictureBeneath);
   DrawMeshes(list, list.meshes, clipped);
   // A flat puff that reaches into a solid would be cut off along a hard line.
   glDisable(GL_DEPTH_TEST);
   quads.Paint(list.particles, list.viewProjection);
   glEnable(GL_DEPTH_TEST);
   quads.Paint(list.worldCanvases, list.viewProjection);
+  return pictured;
 }
 
 // The picture of the backdrop stands in for the colour clear: painted over the whole screen without a depth
 // test, it costs less than a test of every pixel's depth would. A backdrop that has changed is drawn instead,
-// and kept once it has held still for a frame. Either way it hides nothing, and a frame that keeps it paints
-// the picture even then, so that the frames that follow agree with it to the pixel.
-void GlRenderer::State::DrawBackdrop(const DrawList& list, bool clipped) {
+// and kept once it has held still for a frame. Either way it hides nothing, and a frame that keeps it shows
+// the picture even then, so that the frames that follow agree with it to the pixel. A picture that is to lie
+// beneath the samples is left out, and the samples are cleared. Says whether the picture shows.
+bool GlRenderer::State::DrawBackdrop(const DrawList& list, bool clipped, bool pictureBeneath) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_DEPTH_TEST);
   if (!backdrop.Shows(list)) {
@@ -135,12 +141,28 @@ void GlRenderer::State::DrawBackdrop(const DrawList& list, bool clipped) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    if (!backdrop.HeldStill()) return;
+    if (!backdrop.HeldStill()) return false;
     glDisable(GL_SCISSOR_TEST);
     backdrop.Keep();
   }
+  if (pictureBeneath) {
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else {
+    backdrop.Bind();
+    quads.PaintPicture();
+  }
+  return true;
+}
+
+// Where a shader can read the samples, it lays them over the backdrop's picture as it resolves them: painted
+// among them, the picture would cost four writes a pixel, and the blit a pass of its own.
+void GlRenderer::State::Resolve(const Targets& targets, bool pictured) {
+  if (!targets.sampled.readable()) return targets.sampled.Resolve(targets.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, targets.framebuffer);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
   backdrop.Bind();
-  quads.PaintPicture();
+  resolver.Paint(targets.sampled, pictured);
 }
 
 // The solid parts and then, blended over them, the see-through ones, which leave the depth as they find it.

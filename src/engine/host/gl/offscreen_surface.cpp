@@ -56,20 +56,21 @@ Picture ReadPicture(Vec2i size) {
 }  // namespace
 
 struct OffscreenSurface::State {
-  explicit State(SeparateStages::Pairing pairing) : renderer(pairing) {}
+  State(SeparateStages::Pairing pairing, SampledTarget::Storage storage)
+      : renderer(pairing), sampled(GL_RGBA8, storage) {}
 
   void Resize(Vec2i newSize);
 
   EglContext context;
   GlRenderer renderer;
   Vec2i size{0};
-  SampledTarget sampled{GL_RGBA8};
+  SampledTarget sampled;
   GlFramebuffer resolved;
   GlRenderbuffer resolvedColor;
 };
 
-OffscreenSurface::OffscreenSurface(SeparateStages::Pairing pairing)
-    : state_(std::make_unique<State>(pairing)) {}
+OffscreenSurface::OffscreenSurface(SeparateStages::Pairing pairing, SampledTarget::Storage storage)
+    : state_(std::make_unique<State>(pairing, storage)) {}
 
 OffscreenSurface::~OffscreenSurface() { state_->context.MakeCurrent(); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/host/gl/picture.h"
+#include "engine/host/gl/sampled_target.h"
 #include "engine/host/gl/separate_stages.h"
 
 namespace tuppence {
@@ -11,7 +12,8 @@ namespace tuppence {
 class OffscreenSurface {
  public:
   // Throws std::runtime_error when the machine has no OpenGL ES 3.0.
-  explicit OffscreenSurface(SeparateStages::Pairing pairing = SeparateStages::Pairing::IfOffered);
+  explicit OffscreenSurface(SeparateStages::Pairing pairing = SeparateStages::Pairing::IfOffered,
+                            SampledTarget::Storage storage = SampledTarget::Storage::ReadableIfOffered);
   ~OffscreenSurface();
 
   // Draws the running engine's scene at the size of its Screen.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/host/gl/gl_capabilities.h"
 #include "engine/host/gl/gl_renderer.h"
 
 namespace tuppence {
@@ -12,6 +13,15 @@ namespace {
 // surfaces that must not meet; a print laid on a face is drawn after it and passes the test where their
 // depths round alike.
 constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT16;
+constexpr GLenum kReadableFormat = GL_RGBA8;
+
+PFNGLTEXSTORAGE2DMULTISAMPLEPROC FindReadableStorage() {
+  if (!IsCoreIn(3, 1)) return nullptr;
+  GLint most = 0;
+  glGetInternalformativ(GL_TEXTURE_2D_MULTISAMPLE, kReadableFormat, GL_SAMPLES, 1, &most);
+  if (most < GlRenderer::kSamples) return nullptr;
+  return reinterpret_cast<PFNGLTEXSTORAGE2DMULTISAMPLEPROC>(FindFunction("glTexStorage2DMultisample"));
+}
 
 // To the bound framebuffer.
 void Attach(GLuint buffer, GLenum attachment, GLenum format, Vec2i size) {
@@ -21,6 +31,10 @@ void Attach(GLuint buffer, GLenum attachment, GLenum format, Vec2i size) {
 }
 
 }  // namespace
+
+SampledTarget::SampledTarget(GLenum blitFormat, Storage storage)
+    : storeReadable_(storage == Storage::ReadableIfOffered ? FindReadableStorage() : nullptr),
+      colorFormat_(readable() ? kReadableFormat : blitFormat) {}
 
 GLenum SampledTarget::WindowColorFormat() {
   GLint alphaBits = 0;
@@ -42,15 +56,29 @@ void SampledTarget::Resolve(GLuint framebuffer) const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
+void SampledTarget::BindSamples() const { glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, readableColor_); }
+
 // New buffers rather than new storage for the old ones, which a driver may keep beside it.
 void SampledTarget::Allocate(Vec2i size) {
-  color_.Renew();
+  AllocateColor(size);
   depth_.Renew();
-  Attach(color_, GL_COLOR_ATTACHMENT0, colorFormat_, size);
   Attach(depth_, GL_DEPTH_ATTACHMENT, kDepthFormat, size);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   size_ = complete ? size : Vec2i(0);
   if (!complete) throw std::runtime_error("cannot draw a picture of that size");
+}
+
+void SampledTarget::AllocateColor(Vec2i size) {
+  if (!readable()) {
+    color_.Renew();
+    Attach(color_, GL_COLOR_ATTACHMENT0, colorFormat_, size);
+    return;
+  }
+  readableColor_.Renew();
+  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, readableColor_);
+  // Fixed sample locations, as a renderbuffer's depth beside it needs.
+  storeReadable_(GL_TEXTURE_2D_MULTISAMPLE, GlRenderer::kSamples, colorFormat_, size.x, size.y, GL_TRUE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, readableColor_, 0);
 }
 
 }  // namespace tuppence

@@ -34,6 +34,11 @@ void ShaderProgram::Set(const char* uniform, bool value) const {
   glUniform1i(Location(uniform), value);
 }
 
+void ShaderProgram::Set(const char* uniform, int value) const {
+  if (stages_) return stages_->programUniform1i(program_, Location(uniform), value);
+  glUniform1i(Location(uniform), value);
+}
+
 void ShaderProgram::Set(const char* uniform, const Mat4& value) const {
   if (stages_)
     return stages_->programUniformMatrix4fv(program_, Location(uniform), 1, GL_FALSE, &value[0][0]);
@@ -89,7 +94,12 @@ void ShaderProgram::Build() {
 std::string ShaderProgram::Source(const std::string& file) const {
   const std::optional<std::string> body = ReadFile(AssetPath("shaders/" + file));
   if (!body) throw std::runtime_error("the shader " + file + " is missing");
-  return "#version 300 es\n#define " + variant_ + "\n#line 1\n" + *body;
+  // A file that needs a later version names it on its first line.
+  const bool versioned = body->starts_with("#version");
+  const std::size_t bodyStart = versioned ? body->find('\n') + 1 : 0;
+  const std::string version = versioned ? body->substr(0, bodyStart) : "#version 300 es\n";
+  return version + "#define " + variant_ + "\n#line " + (versioned ? "2" : "1") + "\n" +
+         body->substr(bodyStart);
 }
 
 void ShaderProgram::Attach(GLenum stage, const std::string& source, const std::string& file) const {

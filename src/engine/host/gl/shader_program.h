@@ -10,9 +10,10 @@
 
 namespace tuppence {
 
-// assets/shaders/<name>.vert and .frag, with one macro defined that picks the variant; or one of the two
-// alone, to be paired with other programs in a pipeline. It is compiled at its first use, so that start-up
-// pays only for what the first frame shows, or loaded from the binary that an earlier run kept.
+// assets/shaders/<name>.vert and .frag, in GLSL ES 3.00 unless a file's first line names another version,
+// with one macro defined that picks the variant; or one of the two alone, to be paired with other programs
+// in a pipeline. It is compiled at its first use, so that start-up pays only for what the first frame
+// shows, or loaded from the binary that an earlier run kept.
 class ShaderProgram {
  public:
   ShaderProgram(std::string name, std::string variant)
@@ -30,6 +31,7 @@ class ShaderProgram {
 
   // Of the program in use, or of this one if it has a single stage. A uniform it lacks is passed over.
   void Set(const char* uniform, bool value) const;
+  void Set(const char* uniform, int value) const;  // as a sampler's texture unit
   void Set(const char* uniform, const Mat4& value) const;
   void Set(const char* uniform, Vec3 value) const;
   void Set(const char* uniform, std::span<const Vec2> values) const;
